@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The diagnostic log: one line per call on standard output, flushed at once so that a
+// reader of the log (a person, or the end-to-end tests) sees each line as it happens.
+// The API key must never reach these functions; log its length instead.
+
+// Writes "[KIVO] " + text.
+void kivoLog(const QString &text);
+
+// Writes text as it stands, for the few lines that carry no prefix.
+void kivoLogLine(const QString &line);

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "KIVOClient.h"
+#include "KeychainService.h"
+#include "Message.h"
+#include "PopoverSize.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class MessageListModel;
+class Notifier;
+class SecretStore;
+
+// The one state object of the application: conversation, error banner, settings, monitoring.
+// Main thread only. Setters return early on an unchanged value, so observers hear only real changes.
+class AppState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    /// The visible window of the conversation (the last visibleMessageCount messages), for the list view.
+    Q_PROPERTY(MessageListModel *visibleMessagesModel READ visibleMessagesModel CONSTANT)
+    /// Number of messages held in memory.
+    Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
+    /// How many of the newest messages the panel shows.
+    Q_PROPERTY(int visibleMessageCount READ visibleMessageCount WRITE setVisibleMessageCount NOTIFY
+                   visibleMessageCountChanged)
+    /// On while a chat message waits for its reply.
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    /// The last error text, empty while none was ever shown (see hasErrorMessage).
+    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
+    /// Whether errorMessage holds a text.
+    Q_PROPERTY(bool hasErrorMessage READ hasErrorMessage NOTIFY errorMessageChanged)
+    /// Whether the error banner is shown.
+    Q_PROPERTY(bool showError READ showError WRITE setShowError NOTIFY showErrorChanged)
+    /// Whether the panel is open, as the toggle last set it.
+    Q_PROPERTY(bool isPopoverVisible READ isPopoverVisible WRITE setIsPopoverVisible NOTIFY isPopoverVisibleChanged)
+    /// The last known segment status.
+    Q_PROPERTY(bool hasActiveSegment READ hasActiveSegment NOTIFY hasActiveSegmentChanged)
+    /// The API key, as held for this run (saved to the secret store by saveSettings).
+    Q_PROPERTY(QString apiKey READ apiKey WRITE setApiKey NOTIFY apiKeyChanged)
+    /// The service origin, fixed at build time.
+    Q_PROPERTY(QString serverURL READ serverURL CONSTANT)
+    Q_PROPERTY(PopoverSize::Size popoverSize READ popoverSize WRITE setPopoverSize NOTIFY popoverSizeChanged)
+    Q_PROPERTY(bool notificationsEnabled READ notificationsEnabled WRITE setNotificationsEnabled NOTIFY
+                   notificationsEnabledChanged)
+    Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged)
+    Q_PROPERTY(bool hotkeyEnabled READ hotkeyEnabled WRITE setHotkeyEnabled NOTIFY hotkeyEnabledChanged)
+    Q_PROPERTY(quint32 hotkeyKeyCode READ hotkeyKeyCode WRITE setHotkeyKeyCode NOTIFY hotkeyKeyCodeChanged)
+    Q_PROPERTY(quint32 hotkeyModifiers READ hotkeyModifiers WRITE setHotkeyModifiers NOTIFY hotkeyModifiersChanged)
+    /// The shortcut as signs and a key name, e.g. "⌘⇧M".
+    Q_PROPERTY(QString hotkeyDisplayString READ hotkeyDisplayString NOTIFY hotkeyDisplayStringChanged)
+    /// False when no secret service answered: the key then lives only for this run.
+    Q_PROPERTY(bool secretStoreAvailable READ secretStoreAvailable NOTIFY secretStoreAvailableChanged)
+
+public:
+    // What the state talks to. Tests pass their own; the app passes the real platform services.
+    struct Services {
+        QString serverURL;
+        KIVOClient::Timeouts timeouts;
+        std::unique_ptr<QSettings> settings;  // null: the application's own preferences
+        std::unique_ptr<SecretStore> secretStore;
+        std::unique_ptr<Notifier> notifier;
+    };
+
+    explicit AppState(Services services, QObject *parent = nullptr);
+    ~AppState() override;
+
+    // The application's instance, installed once by the app at start-up.
+    static AppState *shared();
+    static void setShared(AppState *state);
+    static AppState *create(QQmlEngine *, QJSEngine *);
+
+    MessageListModel *visibleMessagesModel() const { return m_visibleModel; }
+    const QList<Message> &messages() const { return m_messages; }
+    void setMessages(QList<Message> messages);
+    int messageCount() const { return int(m_messages.size()); }
+    QList<Message> visibleMessages() const;
+
+    int visibleMessageCount() const { return m_visibleMessageCount; }
+    void setVisibleMessageCount(int count);
+    bool isLoading() const { return m_isLoading; }
+    const std::optional<QString> &errorMessage() const { return m_errorMessage; }
+    QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
+    bool hasErrorMessage() const { return m_errorMessage.has_value(); }
+    bool showError() const { return m_showError; }
+    void setShowError(bool show);
+    bool isPopoverVisible() const { return m_isPopoverVisible; }
+    void setIsPopoverVisible(bool visible);
+    bool hasActiveSegment() const { return m_hasActiveSegment; }
+    const QString &apiKey() const { return m_apiKey; }
+    void setApiKey(const QString &key);
+    const QString &serverURL() const { return m_serverURL; }
+    PopoverSize::Size popoverSize() const { return m_popoverSize; }
+    void setPopoverSize(PopoverSize::Size size);
+    bool notificationsEnabled() const { return m_notificationsEnabled; }
+    void setNotificationsEnabled(bool enabled);
+    bool launchAtLogin() const { return m_launchAtLogin; }
+    void setLaunchAtLogin(bool enabled);
+    bool hotkeyEnabled() const { return m_hotkeyEnabled; }
+    void setHotkeyEnabled(bool enabled);
+    quint32 hotkeyKeyCode() const { return m_hotkeyKeyCode; }
+    void setHotkeyKeyCode(quint32 keyCode);
+    quint32 hotkeyModifiers() const { return m_hotkeyModifiers; }
+    void setHotkeyModifiers(quint32 modifiers);
+    QString hotkeyDisplayString() const;
+    bool secretStoreAvailable() const;
+
+    KIVOClient *kivoClient() const { return m_kivoClient; }
+    KeychainService *keychainService() const { return m_keychainService.get(); }
+
+    // The conversation. Both never fail to their caller: failures go to the error banner.
+    QCoro::Task<> sendMessage(QString text);
+    QCoro::Task<> loadHistory();
+    // Monitoring. Both never fail: a failure answers false / switches the segment marker off.
+    QCoro::Task<bool> checkHealth();
+    QCoro::Task<> checkSegmentStatus();
+
+    // Resolves once the API key has been read from the secret store at start-up.
+    QCoro::Task<> apiKeyLoaded();
+
+public Q_SLOTS:
+    // QML-facing starters of the tasks above.
+    void send(const QString &text);
+    void reloadHistory();
+    void requestHealthCheck();
+
+    void startSegmentPolling();
+    void stopSegmentPolling();
+    void saveSettings();
+    void setupHotkey();
+
+Q_SIGNALS:
+    void messagesChanged();
+    void visibleMessageCountChanged();
+    void isLoadingChanged();
+    void errorMessageChanged();
+    void showErrorChanged();
+    void isPopoverVisibleChanged();
+    void hasActiveSegmentChanged();
+    void apiKeyChanged();
+    void popoverSizeChanged();
+    void notificationsEnabledChanged();
+    void launchAtLoginChanged();
+    void hotkeyEnabledChanged();
+    void hotkeyKeyCodeChanged();
+    void hotkeyModifiersChanged();
+    void hotkeyDisplayStringChanged();
+    void secretStoreAvailableChanged();
+    // Answer of requestHealthCheck().
+    void healthCheckFinished(bool healthy);
+    // The global shortcut was pressed; the shell toggles the panel.
+    void toggleRequested();
+
+private:
+    void loadSettings();
+    void showError(const QString &message);
+    void setIsLoading(bool loading);
+    void setHasActiveSegment(bool active);
+    void sendNotification(const QString &response);
+
+    QString m_serverURL;
+    std::unique_ptr<QSettings> m_settings;
+    KIVOClient *m_kivoClient;
+    std::unique_ptr<KeychainService> m_keychainService;
+    std::unique_ptr<Notifier> m_notifier;
+    MessageListModel *m_visibleModel;
+
+    QList<Message> m_messages;
+    int m_visibleMessageCount = 20;
+    bool m_isLoading = false;
+    std::optional<QString> m_errorMessage;
+    bool m_showError = false;
+    bool m_isPopoverVisible = false;
+    bool m_hasActiveSegment = false;
+    QString m_apiKey;
+    PopoverSize::Size m_popoverSize = PopoverSize::Medium;
+    bool m_notificationsEnabled = true;
+    bool m_launchAtLogin = false;
+    bool m_hotkeyEnabled = false;
+    quint32 m_hotkeyKeyCode = 46;
+    quint32 m_hotkeyModifiers = 768;
+    QPointer<QTimer> m_segmentPollTimer;
+};
