@@ -1,15 +1,15 @@
 #pragma once
 
+#include "HotkeyBackend.h"
+
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
-
-class HotkeyBackend;
+#include <optional>
 
 // Owns the one global shortcut of the process. Every outcome is written to the log only.
-class HotkeyService
-{
+class HotkeyService {
 public:
     static HotkeyService &shared();
 
@@ -21,4 +21,13 @@ public:
     void registerHotkey(quint32 keyCode, quint32 modifiers, std::function<void()> callback);
     // Safe to call when nothing is registered.
     void unregisterHotkey();
+
+    // What the backend calls for each press of the registered shortcut.
+    void handleHotkeyEvent();
+
+private:
+    std::unique_ptr<HotkeyBackend> m_backend;
+    std::optional<HotkeyBackend::Handle> m_hotKeyRef;
+    std::optional<HotkeyBackend::Handle> m_eventHandler;
+    std::function<void()> m_callback;
 };
