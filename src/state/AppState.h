@@ -2,27 +2,28 @@
 
 #include "KIVOClient.h"
 #include "KeychainService.h"
+#include "LoginItem.h"
 #include "Message.h"
+#include "MessageListModel.h"
+#include "Notifier.h"
 #include "PopoverSize.h"
+#include "SecretStore.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QSize>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
-class MessageListModel;
-class Notifier;
-class SecretStore;
-
 // The one state object of the application: conversation, error banner, settings, monitoring.
 // Main thread only. Setters return early on an unchanged value, so observers hear only real changes.
-class AppState : public QObject
-{
+class AppState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -32,8 +33,8 @@ class AppState : public QObject
     /// Number of messages held in memory.
     Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
     /// How many of the newest messages the panel shows.
-    Q_PROPERTY(int visibleMessageCount READ visibleMessageCount WRITE setVisibleMessageCount NOTIFY
-                   visibleMessageCountChanged)
+    Q_PROPERTY(
+        int visibleMessageCount READ visibleMessageCount WRITE setVisibleMessageCount NOTIFY visibleMessageCountChanged)
     /// On while a chat message waits for its reply.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     /// The last error text, empty while none was ever shown (see hasErrorMessage).
@@ -51,6 +52,8 @@ class AppState : public QObject
     /// The service origin, fixed at build time.
     Q_PROPERTY(QString serverURL READ serverURL CONSTANT)
     Q_PROPERTY(PopoverSize::Size popoverSize READ popoverSize WRITE setPopoverSize NOTIFY popoverSizeChanged)
+    /// Width and height of the panel at popoverSize, in points.
+    Q_PROPERTY(QSize popoverDimensions READ popoverDimensions NOTIFY popoverSizeChanged)
     Q_PROPERTY(bool notificationsEnabled READ notificationsEnabled WRITE setNotificationsEnabled NOTIFY
                    notificationsEnabledChanged)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged)
@@ -67,9 +70,13 @@ public:
     struct Services {
         QString serverURL;
         KIVOClient::Timeouts timeouts;
-        std::unique_ptr<QSettings> settings;  // null: the application's own preferences
+        std::unique_ptr<QSettings> settings; // null: the application's own preferences
         std::unique_ptr<SecretStore> secretStore;
         std::unique_ptr<Notifier> notifier;
+        std::unique_ptr<LoginItem> loginItem;
+        // How long an error stays in the banner, and the rhythm of the segment checks. Tests shorten them.
+        std::chrono::milliseconds errorBannerDuration{5000};
+        std::chrono::milliseconds segmentPollInterval{60000};
     };
 
     explicit AppState(Services services, QObject *parent = nullptr);
@@ -102,6 +109,7 @@ public:
     const QString &serverURL() const { return m_serverURL; }
     PopoverSize::Size popoverSize() const { return m_popoverSize; }
     void setPopoverSize(PopoverSize::Size size);
+    QSize popoverDimensions() const { return PopoverSize::dimensions(m_popoverSize); }
     bool notificationsEnabled() const { return m_notificationsEnabled; }
     void setNotificationsEnabled(bool enabled);
     bool launchAtLogin() const { return m_launchAtLogin; }
@@ -117,6 +125,8 @@ public:
 
     KIVOClient *kivoClient() const { return m_kivoClient; }
     KeychainService *keychainService() const { return m_keychainService.get(); }
+    // The repeating segment-status timer; null while polling is stopped.
+    const QTimer *segmentPollTimer() const { return m_segmentPollTimer; }
 
     // The conversation. Both never fail to their caller: failures go to the error banner.
     QCoro::Task<> sendMessage(QString text);
@@ -127,6 +137,7 @@ public:
 
     // Resolves once the API key has been read from the secret store at start-up.
     QCoro::Task<> apiKeyLoaded();
+    bool isApiKeyLoaded() const { return m_apiKeyLoaded; }
 
 public Q_SLOTS:
     // QML-facing starters of the tasks above.
@@ -138,6 +149,8 @@ public Q_SLOTS:
     void stopSegmentPolling();
     void saveSettings();
     void setupHotkey();
+    // Registers or unregisters the application as a login item; a failure is only logged.
+    void registerLoginItem(bool enabled);
 
 Q_SIGNALS:
     void messagesChanged();
@@ -160,9 +173,13 @@ Q_SIGNALS:
     void healthCheckFinished(bool healthy);
     // The global shortcut was pressed; the shell toggles the panel.
     void toggleRequested();
+    // The API key read at start-up has arrived (see apiKeyLoaded()).
+    void apiKeyLoadFinished();
 
 private:
     void loadSettings();
+    QCoro::Task<> loadApiKey();
+    void appendMessage(Message message);
     void showError(const QString &message);
     void setIsLoading(bool loading);
     void setHasActiveSegment(bool active);
@@ -173,6 +190,9 @@ private:
     KIVOClient *m_kivoClient;
     std::unique_ptr<KeychainService> m_keychainService;
     std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<LoginItem> m_loginItem;
+    std::chrono::milliseconds m_errorBannerDuration;
+    std::chrono::milliseconds m_segmentPollInterval;
     MessageListModel *m_visibleModel;
 
     QList<Message> m_messages;
@@ -183,6 +203,8 @@ private:
     bool m_isPopoverVisible = false;
     bool m_hasActiveSegment = false;
     QString m_apiKey;
+    bool m_apiKeyLoaded = false;
+    bool m_apiKeySetByUser = false;
     PopoverSize::Size m_popoverSize = PopoverSize::Medium;
     bool m_notificationsEnabled = true;
     bool m_launchAtLogin = false;

@@ -6,8 +6,7 @@
 #include <optional>
 
 // One text entry in the desktop's secret store, by name. The platform library implements it.
-class SecretStore
-{
+class SecretStore {
 public:
     enum class Status { Found, NotFound, Unavailable };
     struct ReadResult {

@@ -1,0 +1,496 @@
+#include "AppState.h"
+
+#include "HotkeyService.h"
+#include "KeyNames.h"
+#include "Log.h"
+#include "NotificationBody.h"
+
+#include <QCoro/QCoroSignal>
+#include <QJSEngine>
+#include <QUuid>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+AppState *s_shared = nullptr;
+
+const QString titleText = QStringLiteral("KIVO");
+const QString noApiKeyText = QStringLiteral("Please configure your API key in Settings");
+const QString sendFailedText = QStringLiteral("Failed to send message: ");
+const QString historyFailedText = QStringLiteral("Failed to load history: ");
+const QString loginItemFailedText = QStringLiteral("Failed to set launch at login: ");
+
+constexpr int historyLimit = 60;
+constexpr int initialVisibleMessageCount = 20;
+constexpr quint32 defaultHotkeyKeyCode = 46;
+constexpr quint32 defaultHotkeyModifiers = 768;
+constexpr quint32 cmdKey = 256;
+constexpr quint32 shiftKey = 512;
+constexpr quint32 optionKey = 2048;
+constexpr quint32 controlKey = 4096;
+
+namespace Keys {
+const QString popoverSize = QStringLiteral("popoverSize");
+const QString notificationsEnabled = QStringLiteral("notificationsEnabled");
+const QString launchAtLogin = QStringLiteral("launchAtLogin");
+const QString hotkeyEnabled = QStringLiteral("hotkeyEnabled");
+const QString hotkeyKeyCode = QStringLiteral("hotkeyKeyCode");
+const QString hotkeyModifiers = QStringLiteral("hotkeyModifiers");
+} // namespace Keys
+
+// The preferences file keeps every value as text, so booleans and integers are recognised by their
+// exact spelling; values written by hand that are neither count as absent.
+std::optional<bool> storedBool(const QVariant &value) {
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text == QLatin1String("true")) {
+            return true;
+        }
+        if (text == QLatin1String("false")) {
+            return false;
+        }
+    }
+    return std::nullopt;
+}
+
+quint32 storedUInt32(const QVariant &value) {
+    bool ok = false;
+    quint32 number = 0;
+    if (value.typeId() == QMetaType::QString) {
+        number = value.toString().toUInt(&ok, 10);
+    } else if (value.canConvert<qlonglong>()) {
+        const qlonglong wide = value.toLongLong(&ok);
+        ok = ok && wide >= 0 && wide <= qlonglong(std::numeric_limits<quint32>::max());
+        number = quint32(wide);
+    }
+    return ok ? number : 0;
+}
+
+} // namespace
+
+AppState::AppState(Services services, QObject *parent)
+    : QObject(parent), m_serverURL(std::move(services.serverURL)), m_settings(std::move(services.settings)),
+      m_notifier(std::move(services.notifier)), m_loginItem(std::move(services.loginItem)),
+      m_errorBannerDuration(services.errorBannerDuration), m_segmentPollInterval(services.segmentPollInterval) {
+    Q_ASSERT(m_notifier);
+    Q_ASSERT(m_loginItem);
+    if (!m_settings) {
+        m_settings = std::make_unique<QSettings>(QStringLiteral("KIVO"), QStringLiteral("KIVO"));
+    }
+    m_visibleModel = new MessageListModel(this, this);
+    m_kivoClient = new KIVOClient(services.timeouts, this);
+    m_keychainService = std::make_unique<KeychainService>(std::move(services.secretStore), m_settings.get());
+    connect(m_keychainService.get(), &KeychainService::secretStoreAvailableChanged, this,
+            &AppState::secretStoreAvailableChanged);
+    loadSettings();
+    setupHotkey();
+}
+
+AppState::~AppState() {
+    if (s_shared == this) {
+        s_shared = nullptr;
+    }
+}
+
+AppState *AppState::shared() {
+    return s_shared;
+}
+
+void AppState::setShared(AppState *state) {
+    s_shared = state;
+}
+
+AppState *AppState::create(QQmlEngine *, QJSEngine *) {
+    AppState *state = shared();
+    Q_ASSERT_X(state, "AppState::create", "the application installs its state before loading QML");
+    // The engine must not delete the one state object when it lets go of the singleton.
+    QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
+    return state;
+}
+
+// ---- conversation ---------------------------------------------------------------------------------
+
+void AppState::setMessages(QList<Message> messages) {
+    if (m_messages == messages) {
+        return;
+    }
+    m_visibleModel->beginReplace();
+    m_messages = std::move(messages);
+    m_visibleModel->endReplace();
+    Q_EMIT messagesChanged();
+}
+
+void AppState::appendMessage(Message message) {
+    m_visibleModel->beginAppend();
+    m_messages.append(std::move(message));
+    m_visibleModel->endAppend();
+    Q_EMIT messagesChanged();
+}
+
+QList<Message> AppState::visibleMessages() const {
+    if (m_messages.size() > m_visibleMessageCount) {
+        return m_messages.sliced(m_messages.size() - m_visibleMessageCount);
+    }
+    return m_messages;
+}
+
+void AppState::setVisibleMessageCount(int count) {
+    // The window never has a negative size; a negative request means an empty window.
+    count = std::max(count, 0);
+    if (m_visibleMessageCount == count) {
+        return;
+    }
+    m_visibleMessageCount = count;
+    m_visibleModel->windowSizeChanged();
+    Q_EMIT visibleMessageCountChanged();
+}
+
+QCoro::Task<> AppState::sendMessage(QString text) {
+    QPointer<AppState> self(this);
+    co_await apiKeyLoaded();
+    if (!self) {
+        co_return;
+    }
+    if (m_apiKey.isEmpty()) {
+        showError(noApiKeyText);
+        co_return;
+    }
+    appendMessage(Message::make(Message::Role::User, text));
+    setIsLoading(true);
+
+    const Result<QString> reply = co_await m_kivoClient->sendMessage(m_serverURL, m_apiKey, text);
+    if (!self) {
+        co_return;
+    }
+    if (reply) {
+        appendMessage(Message::make(Message::Role::Assistant, *reply));
+        if (m_notificationsEnabled && !m_isPopoverVisible) {
+            sendNotification(*reply);
+        }
+    } else {
+        showError(sendFailedText + reply.error().description());
+    }
+    setIsLoading(false);
+}
+
+QCoro::Task<> AppState::loadHistory() {
+    QPointer<AppState> self(this);
+    co_await apiKeyLoaded();
+    if (!self || m_apiKey.isEmpty()) {
+        co_return;
+    }
+    Result<QList<Message>> history = co_await m_kivoClient->fetchHistory(m_serverURL, m_apiKey, historyLimit);
+    if (!self) {
+        co_return;
+    }
+    if (!history) {
+        showError(historyFailedText + history.error().description());
+        co_return;
+    }
+    // The service sends the newest first; the list runs oldest to newest.
+    QList<Message> messages = std::move(*history);
+    std::reverse(messages.begin(), messages.end());
+    if (m_messages == messages) {
+        setVisibleMessageCount(initialVisibleMessageCount);
+        co_return;
+    }
+    // One reset covers both the new list and the window going back to its first size.
+    const bool countChanged = m_visibleMessageCount != initialVisibleMessageCount;
+    m_visibleModel->beginReplace();
+    m_messages = std::move(messages);
+    m_visibleMessageCount = initialVisibleMessageCount;
+    m_visibleModel->endReplace();
+    Q_EMIT messagesChanged();
+    if (countChanged) {
+        Q_EMIT visibleMessageCountChanged();
+    }
+}
+
+void AppState::send(const QString &text) {
+    sendMessage(text);
+}
+
+void AppState::reloadHistory() {
+    loadHistory();
+}
+
+void AppState::showError(const QString &message) {
+    const bool changed = m_errorMessage != message;
+    m_errorMessage = message;
+    if (changed) {
+        Q_EMIT errorMessageChanged();
+    }
+    setShowError(true);
+    // Each error gets its own timer; an earlier one hides the banner only while its text is still shown.
+    QTimer::singleShot(m_errorBannerDuration, Qt::PreciseTimer, this, [this, message] {
+        if (m_errorMessage == message) {
+            setShowError(false);
+        }
+    });
+}
+
+void AppState::setShowError(bool show) {
+    if (m_showError == show) {
+        return;
+    }
+    m_showError = show;
+    Q_EMIT showErrorChanged();
+}
+
+void AppState::setIsLoading(bool loading) {
+    if (m_isLoading == loading) {
+        return;
+    }
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void AppState::setIsPopoverVisible(bool visible) {
+    if (m_isPopoverVisible == visible) {
+        return;
+    }
+    m_isPopoverVisible = visible;
+    Q_EMIT isPopoverVisibleChanged();
+}
+
+// ---- monitoring and notifications -----------------------------------------------------------------
+
+QCoro::Task<bool> AppState::checkHealth() {
+    QPointer<AppState> self(this);
+    co_await apiKeyLoaded();
+    if (!self || m_apiKey.isEmpty()) {
+        co_return false;
+    }
+    const Result<bool> healthy = co_await m_kivoClient->checkHealth(m_serverURL, m_apiKey);
+    co_return healthy.value_or(false);
+}
+
+void AppState::requestHealthCheck() {
+    checkHealth().then([self = QPointer<AppState>(this)](bool healthy) {
+        if (self) {
+            Q_EMIT self->healthCheckFinished(healthy);
+        }
+    });
+}
+
+QCoro::Task<> AppState::checkSegmentStatus() {
+    QPointer<AppState> self(this);
+    co_await apiKeyLoaded();
+    if (!self) {
+        co_return;
+    }
+    if (m_apiKey.isEmpty()) {
+        setHasActiveSegment(false);
+        co_return;
+    }
+    const Result<bool> active = co_await m_kivoClient->getSegmentStatus(m_serverURL, m_apiKey);
+    if (self) {
+        setHasActiveSegment(active.value_or(false));
+    }
+}
+
+void AppState::setHasActiveSegment(bool active) {
+    if (m_hasActiveSegment == active) {
+        return;
+    }
+    m_hasActiveSegment = active;
+    Q_EMIT hasActiveSegmentChanged();
+}
+
+void AppState::startSegmentPolling() {
+    stopSegmentPolling();
+    checkSegmentStatus();
+    // A child of the state: it goes with it, so a firing never reaches a destroyed state.
+    auto *timer = new QTimer(this);
+    timer->setInterval(m_segmentPollInterval);
+    connect(timer, &QTimer::timeout, this, [this] { checkSegmentStatus(); });
+    timer->start();
+    m_segmentPollTimer = timer;
+}
+
+void AppState::stopSegmentPolling() {
+    delete m_segmentPollTimer.data();
+}
+
+void AppState::sendNotification(const QString &response) {
+    const QString identifier = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    m_notifier->notify(identifier, titleText, NotificationBody::fromReply(response));
+}
+
+// ---- settings -------------------------------------------------------------------------------------
+
+void AppState::setApiKey(const QString &key) {
+    // A key typed while the stored one is still being read wins over the stored one.
+    m_apiKeySetByUser = true;
+    if (m_apiKey == key) {
+        return;
+    }
+    m_apiKey = key;
+    Q_EMIT apiKeyChanged();
+}
+
+void AppState::setPopoverSize(PopoverSize::Size size) {
+    if (m_popoverSize == size) {
+        return;
+    }
+    m_popoverSize = size;
+    Q_EMIT popoverSizeChanged();
+}
+
+void AppState::setNotificationsEnabled(bool enabled) {
+    if (m_notificationsEnabled == enabled) {
+        return;
+    }
+    m_notificationsEnabled = enabled;
+    Q_EMIT notificationsEnabledChanged();
+}
+
+void AppState::setLaunchAtLogin(bool enabled) {
+    if (m_launchAtLogin == enabled) {
+        return;
+    }
+    m_launchAtLogin = enabled;
+    Q_EMIT launchAtLoginChanged();
+}
+
+void AppState::setHotkeyEnabled(bool enabled) {
+    if (m_hotkeyEnabled == enabled) {
+        return;
+    }
+    m_hotkeyEnabled = enabled;
+    Q_EMIT hotkeyEnabledChanged();
+}
+
+void AppState::setHotkeyKeyCode(quint32 keyCode) {
+    if (m_hotkeyKeyCode == keyCode) {
+        return;
+    }
+    m_hotkeyKeyCode = keyCode;
+    Q_EMIT hotkeyKeyCodeChanged();
+    Q_EMIT hotkeyDisplayStringChanged();
+}
+
+void AppState::setHotkeyModifiers(quint32 modifiers) {
+    if (m_hotkeyModifiers == modifiers) {
+        return;
+    }
+    m_hotkeyModifiers = modifiers;
+    Q_EMIT hotkeyModifiersChanged();
+    Q_EMIT hotkeyDisplayStringChanged();
+}
+
+QString AppState::hotkeyDisplayString() const {
+    QString text;
+    if (m_hotkeyModifiers & cmdKey) {
+        text += QChar(0x2318);
+    }
+    if (m_hotkeyModifiers & shiftKey) {
+        text += QChar(0x21E7);
+    }
+    if (m_hotkeyModifiers & optionKey) {
+        text += QChar(0x2325);
+    }
+    if (m_hotkeyModifiers & controlKey) {
+        text += QChar(0x2303);
+    }
+    if (const std::optional<QString> name = KeyNames::name(m_hotkeyKeyCode)) {
+        text += *name;
+    }
+    return text;
+}
+
+bool AppState::secretStoreAvailable() const {
+    return m_keychainService->secretStoreAvailable();
+}
+
+void AppState::loadSettings() {
+    // The secret store answers asynchronously; apiKeyLoaded() lets the service calls wait for it.
+    loadApiKey();
+
+    const QVariant size = m_settings->value(Keys::popoverSize, PopoverSize::storedText(PopoverSize::Medium));
+    setPopoverSize(size.typeId() == QMetaType::QString
+                       ? PopoverSize::fromStoredText(size.toString()).value_or(PopoverSize::Medium)
+                       : PopoverSize::Medium);
+    setNotificationsEnabled(storedBool(m_settings->value(Keys::notificationsEnabled)).value_or(true));
+    setLaunchAtLogin(storedBool(m_settings->value(Keys::launchAtLogin)).value_or(false));
+    setHotkeyEnabled(storedBool(m_settings->value(Keys::hotkeyEnabled)).value_or(false));
+    setHotkeyKeyCode(storedUInt32(m_settings->value(Keys::hotkeyKeyCode)));
+    setHotkeyModifiers(storedUInt32(m_settings->value(Keys::hotkeyModifiers)));
+    // Key code 0 (the A key) stands for "no shortcut stored", whatever the modifiers.
+    if (m_hotkeyKeyCode == 0) {
+        setHotkeyKeyCode(defaultHotkeyKeyCode);
+        setHotkeyModifiers(defaultHotkeyModifiers);
+    }
+}
+
+QCoro::Task<> AppState::loadApiKey() {
+    QPointer<AppState> self(this);
+    const QString key = co_await m_keychainService->readAPIKey();
+    if (!self) {
+        co_return;
+    }
+    if (!m_apiKeySetByUser && m_apiKey != key) {
+        m_apiKey = key;
+        Q_EMIT apiKeyChanged();
+    }
+    m_apiKeyLoaded = true;
+    Q_EMIT apiKeyLoadFinished();
+}
+
+QCoro::Task<> AppState::apiKeyLoaded() {
+    if (!m_apiKeyLoaded) {
+        co_await qCoro(this, &AppState::apiKeyLoadFinished);
+    }
+}
+
+void AppState::saveSettings() {
+    // An empty key writes nothing: the stored key stays and comes back at the next start.
+    if (!m_apiKey.isEmpty()) {
+        m_keychainService->storeAPIKey(m_apiKey);
+    }
+    m_settings->setValue(Keys::popoverSize, PopoverSize::storedText(m_popoverSize));
+    m_settings->setValue(Keys::notificationsEnabled, m_notificationsEnabled);
+    m_settings->setValue(Keys::launchAtLogin, m_launchAtLogin);
+    m_settings->setValue(Keys::hotkeyEnabled, m_hotkeyEnabled);
+    m_settings->setValue(Keys::hotkeyKeyCode, m_hotkeyKeyCode);
+    m_settings->setValue(Keys::hotkeyModifiers, m_hotkeyModifiers);
+    setupHotkey();
+}
+
+void AppState::setupHotkey() {
+    if (!m_hotkeyEnabled) {
+        HotkeyService::shared().unregisterHotkey();
+        return;
+    }
+    kivoLog(QStringLiteral("setupHotkey: keyCode=%1, modifiers=%2 (cmdKey=%3, shiftKey=%4)")
+                .arg(m_hotkeyKeyCode)
+                .arg(m_hotkeyModifiers)
+                .arg(cmdKey)
+                .arg(shiftKey));
+    HotkeyService::shared().registerHotkey(m_hotkeyKeyCode, m_hotkeyModifiers, [self = QPointer<AppState>(this)] {
+        if (!self) {
+            return;
+        }
+        // Posted, so the key handler has returned to the desktop before the panel moves.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self] {
+                kivoLog(QStringLiteral("Hotkey callback fired!"));
+                Q_EMIT self->toggleRequested();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppState::registerLoginItem(bool enabled) {
+    const std::expected<void, QString> result = m_loginItem->setEnabled(enabled);
+    if (!result) {
+        kivoLogLine(loginItemFailedText + result.error());
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <expected>
+
+// Starting the application when the user logs in. The platform library implements it.
+class LoginItem {
+public:
+    virtual ~LoginItem() = default;
+    // Registers (true) or unregisters (false) the application; a failure carries a printable description.
+    virtual std::expected<void, QString> setEnabled(bool enabled) = 0;
+};
