@@ -23,8 +23,7 @@ struct DecodingError {
 };
 
 // Any failure of a client operation. description() is what the user sees; diagnostic() is the log form.
-class ClientError
-{
+class ClientError {
 public:
     ClientError(KIVOError error) : m_error(std::move(error)) {}
     ClientError(TransportError error) : m_error(std::move(error)) {}
@@ -43,5 +42,4 @@ private:
     std::variant<KIVOError, TransportError, DecodingError> m_error;
 };
 
-template <typename T>
-using Result = std::expected<T, ClientError>;
+template <typename T> using Result = std::expected<T, ClientError>;

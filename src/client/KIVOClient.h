@@ -2,6 +2,8 @@
 
 #include "ClientError.h"
 #include "Message.h"
+#include "ServiceAnswer.h"
+#include "ServiceRequest.h"
 #include "WireFormats.h"
 
 #include <QCoro/QCoroTask>
@@ -14,16 +16,15 @@
 
 // The only component that talks to the service. It keeps no conversation state and no
 // credentials: every operation takes the origin and the key. Operations may overlap.
-class KIVOClient : public QObject
-{
+class KIVOClient : public QObject {
     Q_OBJECT
 
 public:
     // Per-request time-outs (no data for that long fails the request).
     struct Timeouts {
-        std::chrono::milliseconds status{5000};  // health, segment status
-        std::chrono::milliseconds data{10000};   // history, tier
-        std::chrono::milliseconds chat{120000};  // chat
+        std::chrono::milliseconds status{5000}; // health, segment status
+        std::chrono::milliseconds data{10000};  // history, tier
+        std::chrono::milliseconds chat{120000}; // chat
     };
 
     explicit KIVOClient(QObject *parent = nullptr);
@@ -42,6 +43,9 @@ public:
     static Result<QString> extractReply(const ChatResponse &response);
 
 private:
+    QCoro::Task<std::expected<ServiceAnswer, TransportError>> send(QString serverURL, QString apiKey,
+                                                                   ServiceRequest request);
+
     Timeouts m_timeouts;
     QNetworkAccessManager *m_network;
 };

@@ -3,8 +3,7 @@
 #include <QString>
 
 // The client's own failures, each with the text the user sees.
-class KIVOError
-{
+class KIVOError {
 public:
     enum class Kind { HttpError, ApiError, InvalidResponse };
 
