@@ -1,0 +1,43 @@
+#include "KeychainSecretStore.h"
+
+#include <QCoro/QCoroSignal>
+#include <qt6keychain/keychain.h>
+
+#include <memory>
+
+namespace {
+
+// The job is ours until the coroutine ends, so its result can be read after the queued resumption.
+template <typename Job> std::unique_ptr<Job> makeJob(const QString &service, const QString &name) {
+    auto job = std::make_unique<Job>(service);
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    job->setKey(name);
+    return job;
+}
+
+} // namespace
+
+KeychainSecretStore::KeychainSecretStore(QString service) : m_service(std::move(service)) {}
+
+QCoro::Task<SecretStore::ReadResult> KeychainSecretStore::read(QString name) {
+    const auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, name);
+    job->start();
+    co_await qCoro(job.get(), &QKeychain::Job::finished);
+    switch (job->error()) {
+    case QKeychain::NoError:
+        co_return ReadResult{Status::Found, job->textData()};
+    case QKeychain::EntryNotFound:
+        co_return ReadResult{Status::NotFound, {}};
+    default:
+        co_return ReadResult{Status::Unavailable, {}};
+    }
+}
+
+QCoro::Task<bool> KeychainSecretStore::write(QString name, QString text) {
+    const auto job = makeJob<QKeychain::WritePasswordJob>(m_service, name);
+    job->setTextData(text);
+    job->start();
+    co_await qCoro(job.get(), &QKeychain::Job::finished);
+    co_return job->error() == QKeychain::NoError;
+}
