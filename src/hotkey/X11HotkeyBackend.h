@@ -1,0 +1,47 @@
+#pragma once
+
+#include "HotkeyBackend.h"
+
+#include <QAbstractNativeEventFilter>
+
+#include <xcb/xcb.h>
+
+#include <optional>
+
+// Global shortcuts on X11: a passive key grab on the root window, seen through Qt's native event filter.
+// The grab is made once per lock state (none, Caps Lock, Num Lock, both) because X matches modifiers
+// exactly and the shortcut should work whichever locks are on.
+class X11HotkeyBackend : public HotkeyBackend, public QAbstractNativeEventFilter {
+public:
+    // connection is the application's own (Qt's); the backend does not own it.
+    X11HotkeyBackend(xcb_connection_t *connection, xcb_window_t root);
+    ~X11HotkeyBackend() override;
+    X11HotkeyBackend(const X11HotkeyBackend &) = delete;
+    X11HotkeyBackend &operator=(const X11HotkeyBackend &) = delete;
+
+    int installHandler(std::function<void()> handler, Handle &handlerRef) override;
+    int registerHotkey(quint32 keyCode, quint32 modifiers, Handle &hotKeyRef) override;
+    int unregisterHotkey(Handle hotKeyRef) override;
+    int removeHandler(Handle handlerRef) override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    struct Grab {
+        xcb_keycode_t keycode;
+        uint16_t modifiers;
+        uint16_t numLock;
+    };
+
+    int grab(const Grab &grab);
+    int ungrab(const Grab &grab);
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root;
+    std::function<void()> m_handler;
+    std::optional<Grab> m_grab;
+    // Auto-repeat must not toggle the panel over and over: a held key reports repeated presses
+    // (or release + press pairs with one timestamp).
+    bool m_keyDown = false;
+    xcb_timestamp_t m_lastRelease = 0;
+};
