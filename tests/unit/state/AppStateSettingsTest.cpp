@@ -1,0 +1,276 @@
+#include "AppState.h"
+
+#include "HotkeyBackend.h"
+#include "HotkeyService.h"
+#include "LogCapture.h"
+#include "RunTask.h"
+#include "StateHarness.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString setupLineDefault =
+    QStringLiteral("[KIVO] setupHotkey: keyCode=46, modifiers=768 (cmdKey=256, shiftKey=512)");
+
+void writeFile(const QString &path, const QByteArray &text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+bool waitForKey(AppState &state) {
+    return runTask(state.apiKeyLoaded(), std::chrono::seconds(5));
+}
+
+// Hands out presses of the shortcut on request, as a desktop would.
+class PressingBackend : public HotkeyBackend {
+public:
+    std::function<void()> handler;
+    int installHandler(std::function<void()> h, Handle &ref) override {
+        handler = std::move(h);
+        ref = 1;
+        return NoError;
+    }
+    int registerHotkey(quint32, quint32, Handle &ref) override {
+        ref = 2;
+        return NoError;
+    }
+    int unregisterHotkey(Handle) override { return NoError; }
+    int removeHandler(Handle) override {
+        handler = nullptr;
+        return NoError;
+    }
+};
+
+} // namespace
+
+// Loading and saving the settings on a real preferences file, and what a save sets off.
+class AppStateSettingsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsStoredSettings_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<PopoverSize::Size>("popoverSize");
+        QTest::addColumn<bool>("notifications");
+        QTest::addColumn<bool>("launchAtLogin");
+        QTest::addColumn<bool>("hotkeyEnabled");
+        QTest::addColumn<quint32>("keyCode");
+        QTest::addColumn<quint32>("modifiers");
+
+        using enum PopoverSize::Size;
+        QTest::newRow("first start") << QByteArray() << Medium << true << false << false << 46u << 768u;
+        QTest::newRow("all stored") << QByteArray("popoverSize=large\nnotificationsEnabled=false\nlaunchAtLogin=true\n"
+                                                  "hotkeyEnabled=true\nhotkeyKeyCode=49\nhotkeyModifiers=6144\n")
+                                    << Large << false << true << true << 49u << 6144u;
+        QTest::newRow("size small") << QByteArray("popoverSize=small\n") << Small << true << false << false << 46u
+                                    << 768u;
+        QTest::newRow("size in other case")
+            << QByteArray("popoverSize=Large\n") << Medium << true << false << false << 46u << 768u;
+        QTest::newRow("size unknown") << QByteArray("popoverSize=huge\n") << Medium << true << false << false << 46u
+                                      << 768u;
+        QTest::newRow("size empty") << QByteArray("popoverSize=\n") << Medium << true << false << false << 46u << 768u;
+        QTest::newRow("notifications true")
+            << QByteArray("notificationsEnabled=true\n") << Medium << true << false << false << 46u << 768u;
+        QTest::newRow("notifications not a boolean: 0")
+            << QByteArray("notificationsEnabled=0\n") << Medium << true << false << false << 46u << 768u;
+        QTest::newRow("notifications not a boolean: no")
+            << QByteArray("notificationsEnabled=no\n") << Medium << true << false << false << 46u << 768u;
+        QTest::newRow("flags not booleans")
+            << QByteArray("launchAtLogin=yes\nhotkeyEnabled=1\n") << Medium << true << false << false << 46u << 768u;
+        QTest::newRow("key code 0 means none stored")
+            << QByteArray("hotkeyKeyCode=0\nhotkeyModifiers=4096\n") << Medium << true << false << false << 46u << 768u;
+        QTest::newRow("space without modifiers")
+            << QByteArray("hotkeyKeyCode=49\nhotkeyModifiers=0\n") << Medium << true << false << false << 49u << 0u;
+        QTest::newRow("modifiers absent")
+            << QByteArray("hotkeyKeyCode=12\n") << Medium << true << false << false << 12u << 0u;
+        QTest::newRow("largest 32-bit values") << QByteArray("hotkeyKeyCode=4294967295\nhotkeyModifiers=4294967295\n")
+                                               << Medium << true << false << false << 4294967295u << 4294967295u;
+        QTest::newRow("key code beyond 32 bits") << QByteArray("hotkeyKeyCode=4294967296\nhotkeyModifiers=256\n")
+                                                 << Medium << true << false << false << 46u << 768u;
+        QTest::newRow("negative key code")
+            << QByteArray("hotkeyKeyCode=-3\nhotkeyModifiers=256\n") << Medium << true << false << false << 46u << 768u;
+        QTest::newRow("key code not a number")
+            << QByteArray("hotkeyKeyCode=M\nhotkeyModifiers=256\n") << Medium << true << false << false << 46u << 768u;
+    }
+
+    void loadsStoredSettings() {
+        QFETCH(QByteArray, stored);
+        StateHarness harness;
+        writeFile(harness.settingsPath(), "[General]\n" + stored);
+
+        const auto state = harness.make();
+        QTEST(state->popoverSize(), "popoverSize");
+        QTEST(state->notificationsEnabled(), "notifications");
+        QTEST(state->launchAtLogin(), "launchAtLogin");
+        QTEST(state->hotkeyEnabled(), "hotkeyEnabled");
+        QTEST(state->hotkeyKeyCode(), "keyCode");
+        QTEST(state->hotkeyModifiers(), "modifiers");
+        QVERIFY(waitForKey(*state));
+        QCOMPARE(state->apiKey(), QString());
+    }
+
+    void savedSettingsComeBackAtTheNextStart() {
+        StateHarness harness;
+        {
+            const auto state = harness.make();
+            QVERIFY(waitForKey(*state));
+            state->setPopoverSize(PopoverSize::Large);
+            state->setNotificationsEnabled(false);
+            state->setLaunchAtLogin(true);
+            state->setHotkeyEnabled(true);
+            state->setHotkeyKeyCode(49);
+            state->setHotkeyModifiers(6144);
+            state->setApiKey(QStringLiteral("sk-round-trip"));
+            state->saveSettings();
+            QTRY_VERIFY_WITH_TIMEOUT(!state->keychainService()->isWriting(), 5000);
+        }
+        const auto next = harness.make();
+        QVERIFY(waitForKey(*next));
+        QCOMPARE(next->popoverSize(), PopoverSize::Large);
+        QCOMPARE(next->notificationsEnabled(), false);
+        QCOMPARE(next->launchAtLogin(), true);
+        QCOMPARE(next->hotkeyEnabled(), true);
+        QCOMPARE(next->hotkeyKeyCode(), 49u);
+        QCOMPARE(next->hotkeyModifiers(), 6144u);
+        QCOMPARE(next->apiKey(), QStringLiteral("sk-round-trip"));
+
+        QFile file(harness.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("sk-round-trip"));
+    }
+
+    void savingAnEmptyKeyKeepsTheStoredOne() {
+        StateHarness harness;
+        harness.secrets->entries.insert(QStringLiteral("kivo_api_key"), QStringLiteral("sk-stored"));
+        {
+            const auto state = harness.make();
+            QVERIFY(waitForKey(*state));
+            QCOMPARE(state->apiKey(), QStringLiteral("sk-stored"));
+            state->setApiKey(QString());
+            state->saveSettings();
+            QVERIFY(!state->keychainService()->isWriting());
+        }
+        QVERIFY(harness.secrets->writes.isEmpty());
+        const auto next = harness.make();
+        QVERIFY(waitForKey(*next));
+        QCOMPARE(next->apiKey(), QStringLiteral("sk-stored"));
+    }
+
+    void aKeyTypedWhileTheStoredOneLoadsWins() {
+        StateHarness harness;
+        harness.secrets->entries.insert(QStringLiteral("kivo_api_key"), QStringLiteral("sk-stored"));
+        harness.secrets->holdAnswers = true;
+        const auto state = harness.make();
+        QSignalSpy keyChanges(state.get(), &AppState::apiKeyChanged);
+
+        state->setApiKey(QStringLiteral("sk-typed"));
+        QVERIFY(!state->isApiKeyLoaded());
+        harness.secrets->releaseNewestFirst();
+
+        QVERIFY(state->isApiKeyLoaded());
+        QCOMPARE(state->apiKey(), QStringLiteral("sk-typed"));
+        QCOMPARE(keyChanges.count(), 1);
+    }
+
+    void reportsAMissingSecretService() {
+        StateHarness harness;
+        harness.secrets->available = false;
+        const auto state = harness.make();
+        QSignalSpy availability(state.get(), &AppState::secretStoreAvailableChanged);
+        QVERIFY(waitForKey(*state));
+        QVERIFY(!state->secretStoreAvailable());
+        QCOMPARE(availability.count(), 1);
+
+        // Without it the key still works for this run, and is written nowhere.
+        state->setApiKey(QStringLiteral("sk-memory-only"));
+        state->saveSettings();
+        QTRY_VERIFY_WITH_TIMEOUT(!state->keychainService()->isWriting(), 5000);
+        QCOMPARE(state->apiKey(), QStringLiteral("sk-memory-only"));
+        QVERIFY(harness.secrets->entries.isEmpty());
+    }
+
+    void everySaveAppliesTheShortcutAgain() {
+        StateHarness harness;
+        writeFile(harness.settingsPath(), "[General]\nhotkeyEnabled=true\n");
+        LogCapture log;
+        const auto state = harness.make();
+        QCOMPARE(log.lines().value(0), setupLineDefault);
+
+        log.clear();
+        state->setPopoverSize(PopoverSize::Small);
+        state->saveSettings();
+        QCOMPARE(log.lines().count(setupLineDefault), 1);
+        QCOMPARE(log.lines().value(0), setupLineDefault);
+
+        log.clear();
+        state->setHotkeyEnabled(false);
+        state->saveSettings();
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("[KIVO] Hotkey unregistered")});
+    }
+
+    void aPressOfTheShortcutAsksForTheToggleLater() {
+        auto backend = std::make_unique<PressingBackend>();
+        PressingBackend *desktop = backend.get();
+        HotkeyService::shared().setBackend(std::move(backend));
+        StateHarness harness;
+        writeFile(harness.settingsPath(), "[General]\nhotkeyEnabled=true\n");
+        const auto state = harness.make();
+        QSignalSpy toggles(state.get(), &AppState::toggleRequested);
+        QVERIFY(desktop->handler);
+
+        LogCapture log;
+        desktop->handler();
+        // Posted: nothing happens while the desktop's handler runs.
+        QCOMPARE(toggles.count(), 0);
+        QTRY_COMPARE(toggles.count(), 1);
+        QCOMPARE(log.lines(), (QStringList{QStringLiteral("[KIVO] >>> Carbon event handler invoked! <<<"),
+                                           QStringLiteral("[KIVO] Hotkey callback fired!")}));
+
+        HotkeyService::shared().unregisterHotkey();
+        HotkeyService::shared().setBackend(nullptr);
+    }
+
+    void showsTheShortcutAsSignsAndKeyName_data() {
+        QTest::addColumn<quint32>("keyCode");
+        QTest::addColumn<quint32>("modifiers");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("default") << 46u << 768u << QStringLiteral("\u2318\u21E7M");
+        QTest::newRow("option control space") << 49u << 6144u << QStringLiteral("\u2325\u2303Space");
+        QTest::newRow("all four, fixed order") << 0u << 6912u << QStringLiteral("\u2318\u21E7\u2325\u2303A");
+        QTest::newRow("key without a name") << 122u << 256u << QStringLiteral("\u2318");
+        QTest::newRow("other bits ignored") << 46u << 1u << QStringLiteral("M");
+    }
+
+    void showsTheShortcutAsSignsAndKeyName() {
+        QFETCH(quint32, keyCode);
+        QFETCH(quint32, modifiers);
+        StateHarness harness;
+        const auto state = harness.make();
+        QSignalSpy changes(state.get(), &AppState::hotkeyDisplayStringChanged);
+        state->setHotkeyKeyCode(keyCode);
+        state->setHotkeyModifiers(modifiers);
+        QTEST(state->hotkeyDisplayString(), "text");
+        QCOMPARE(changes.count(), int(keyCode != 46) + int(modifiers != 768));
+    }
+
+    void logsAFailedLoginItemChange() {
+        StateHarness harness;
+        const auto state = harness.make();
+        LogCapture log;
+        state->registerLoginItem(true);
+        QVERIFY(log.lines().isEmpty());
+
+        harness.loginItem->failure = QStringLiteral("Permission denied");
+        state->registerLoginItem(false);
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("Failed to set launch at login: Permission denied")});
+        QCOMPARE(harness.loginItem->calls, (QList<bool>{true, false}));
+    }
+};
+
+QTEST_GUILESS_MAIN(AppStateSettingsTest)
+#include "AppStateSettingsTest.moc"
