@@ -1,0 +1,413 @@
+#include "AppState.h"
+
+#include "DevService.h"
+#include "RunTask.h"
+#include "StateHarness.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString devKey = DevService::defaultKey();
+const QString chatPath = QStringLiteral("/v0/api/chat");
+const QString dataPath = QStringLiteral("/v0/api/data");
+const QString actionsPath = QStringLiteral("/v0/api/actions");
+
+// A raw history of `count` messages, newest first as the service sends it; content "m<i>", m0 the oldest.
+QJsonArray rawHistory(int count) {
+    QJsonArray messages;
+    for (int i = count - 1; i >= 0; --i) {
+        messages.append(
+            QJsonObject{{QStringLiteral("role"), i % 2 ? QStringLiteral("assistant") : QStringLiteral("user")},
+                        {QStringLiteral("content"), QStringLiteral("m%1").arg(i)}});
+    }
+    return messages;
+}
+
+QStringList contents(const QList<Message> &messages) {
+    QStringList texts;
+    for (const Message &message : messages) {
+        texts.append(message.content);
+    }
+    return texts;
+}
+
+QStringList expectedContents(int from, int to) {
+    QStringList texts;
+    for (int i = from; i < to; ++i) {
+        texts.append(QStringLiteral("m%1").arg(i));
+    }
+    return texts;
+}
+
+} // namespace
+
+// The conversation, the banner and the monitoring, against the dev service over loopback.
+class AppStateFlowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DevService> m_service;
+
+    StateHarness harness(const QString &key = devKey) const {
+        StateHarness h;
+        h.serverURL = m_service->origin();
+        if (!key.isEmpty()) {
+            h.secrets->entries.insert(QStringLiteral("kivo_api_key"), key);
+        }
+        return h;
+    }
+
+    static std::unique_ptr<AppState> started(const StateHarness &h) {
+        auto state = h.make();
+        if (!runTask(state->apiKeyLoaded(), std::chrono::seconds(5))) {
+            return nullptr;
+        }
+        return state;
+    }
+
+    int requestsTo(const QString &path, const QString &action = {}) {
+        int count = 0;
+        for (const DevService::Request &request : m_service->requests()) {
+            if (request.path == path &&
+                (action.isEmpty() || request.json().value(QStringLiteral("action")).toString() == action)) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_service = std::make_unique<DevService>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
+    }
+
+    void init() { QVERIFY(m_service->reset()); }
+
+    void aSentMessageAndItsReplyAreAppended() {
+        const StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+        QList<QPair<int, bool>> loading;
+        connect(state.get(), &AppState::isLoadingChanged, this, [&] {
+            loading.append({state->messageCount(), state->isLoading()});
+        });
+
+        QVERIFY(runTask(state->sendMessage(QStringLiteral("Hello there"))));
+
+        QCOMPARE(state->messageCount(), 2);
+        const Message &user = state->messages().at(0);
+        const Message &assistant = state->messages().at(1);
+        QCOMPARE(user.role, Message::Role::User);
+        QCOMPARE(user.content, QStringLiteral("Hello there"));
+        QCOMPARE(assistant.role, Message::Role::Assistant);
+        QVERIFY(assistant.content.startsWith(QStringLiteral("### You said\n\nHello there")));
+        QVERIFY(!assistant.content.contains(QStringLiteral("kivo:my_emotion")));
+        QVERIFY(!user.id.isNull() && !assistant.id.isNull() && user.id != assistant.id);
+        // On from the user's message until the reply is in the list.
+        QCOMPARE(loading, (QList<QPair<int, bool>>{{1, true}, {2, false}}));
+        QVERIFY(!state->hasErrorMessage());
+        QCOMPARE(requestsTo(chatPath), 1);
+    }
+
+    void aFailedSendKeepsTheUserMessage_data() {
+        QTest::addColumn<DevService::Answer>("answer");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("error status") << DevService::Answer{.path = chatPath, .status = 500, .body = "{}"}
+                                      << QStringLiteral("Failed to send message: Invalid response from server");
+        QTest::newRow("service refuses")
+            << DevService::Answer{.path = chatPath,
+                                  .status = 200,
+                                  .body = R"({"success":false,"error":{"message":"Rate limit reached"}})"}
+            << QStringLiteral("Failed to send message: Rate limit reached");
+        // A transport failure carries the network layer's own words, after the fixed prefix. The network
+        // layer retries a request once on a connection closed without an answer, so every try is dropped.
+        QTest::newRow("connection dropped") << DevService::Answer{.path = chatPath, .count = 3, .drop = true}
+                                            << QStringLiteral("Failed to send message: ");
+    }
+
+    void aFailedSendKeepsTheUserMessage() {
+        QFETCH(DevService::Answer, answer);
+        QFETCH(QString, error);
+        QVERIFY(m_service->script(answer));
+        const StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+
+        QVERIFY(runTask(state->sendMessage(QStringLiteral("Hi"))));
+
+        QCOMPARE(state->messageCount(), 1);
+        QCOMPARE(state->messages().last().content, QStringLiteral("Hi"));
+        QVERIFY(!state->isLoading());
+        QVERIFY(state->showError());
+        if (error.endsWith(QStringLiteral(": "))) {
+            QVERIFY2(state->errorMessageText().startsWith(error) && state->errorMessageText().size() > error.size(),
+                     qPrintable(state->errorMessageText()));
+        } else {
+            QCOMPARE(state->errorMessageText(), error);
+        }
+        QVERIFY(h.notifications->isEmpty());
+    }
+
+    void withoutAKeyNothingReachesTheService() {
+        const StateHarness h = harness(QString());
+        const auto state = started(h);
+        QVERIFY(state);
+        QSignalSpy loading(state.get(), &AppState::isLoadingChanged);
+
+        QVERIFY(runTask(state->loadHistory()));
+        QVERIFY(!state->hasErrorMessage());
+        QVERIFY(!state->showError());
+
+        QVERIFY(runTask(state->sendMessage(QStringLiteral("Hi"))));
+        QCOMPARE(state->errorMessageText(), QStringLiteral("Please configure your API key in Settings"));
+        QVERIFY(state->showError());
+        QCOMPARE(state->messageCount(), 0);
+        QCOMPARE(loading.count(), 0);
+
+        QCOMPARE(runTask(state->checkHealth()), std::optional<bool>(false));
+        QVERIFY(runTask(state->checkSegmentStatus()));
+        QVERIFY(!state->hasActiveSegment());
+
+        QVERIFY(m_service->requests().isEmpty());
+    }
+
+    void notifiesOnlyWhileClosedAndEnabled_data() {
+        QTest::addColumn<bool>("panelOpen");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("notified");
+
+        QTest::newRow("closed, enabled") << false << true << true;
+        QTest::newRow("open, enabled") << true << true << false;
+        QTest::newRow("closed, disabled") << false << false << false;
+    }
+
+    void notifiesOnlyWhileClosedAndEnabled() {
+        QFETCH(bool, panelOpen);
+        QFETCH(bool, enabled);
+        QFETCH(bool, notified);
+        const StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+        state->setIsPopoverVisible(panelOpen);
+        state->setNotificationsEnabled(enabled);
+
+        QVERIFY(runTask(state->sendMessage(QStringLiteral("Ping"))));
+
+        QCOMPARE(h.notifications->size(), notified ? 1 : 0);
+        if (notified) {
+            const RecordingNotifier::Posted &posted = h.notifications->first();
+            QCOMPARE(posted.title, QStringLiteral("KIVO"));
+            // The dev service's reply is plain ASCII and longer than 100 characters.
+            const QString reply = state->messages().last().content;
+            QVERIFY(reply.size() > 100);
+            QCOMPARE(posted.body, reply.left(100) + QStringLiteral("..."));
+            static const QRegularExpression uuid(
+                QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+            QVERIFY2(uuid.match(posted.identifier).hasMatch(), qPrintable(posted.identifier));
+        }
+    }
+
+    void aHistoryLoadReplacesTheConversation() {
+        QVERIFY(m_service->setState({{QStringLiteral("history"), rawHistory(60)}}));
+        const StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+
+        QVERIFY(runTask(state->loadHistory()));
+        QCOMPARE(contents(state->messages()), expectedContents(0, 60));
+        QCOMPARE(contents(state->visibleMessages()), expectedContents(40, 60));
+        const QList<DevService::Request> requests = m_service->requests();
+        QCOMPARE(requests.size(), 1);
+        QVERIFY2(requests.first().query.contains(QStringLiteral("limit=60")), qPrintable(requests.first().query));
+
+        // Two "Load earlier messages" show everything.
+        state->setVisibleMessageCount(state->visibleMessageCount() + 20);
+        state->setVisibleMessageCount(state->visibleMessageCount() + 20);
+        QCOMPARE(contents(state->visibleMessages()), expectedContents(0, 60));
+
+        // A later load discards what this run added and shows the first 20 again.
+        QVERIFY(runTask(state->sendMessage(QStringLiteral("new"))));
+        QCOMPARE(state->messageCount(), 62);
+        QVERIFY(m_service->setState({{QStringLiteral("history"), rawHistory(5)}}));
+        QVERIFY(runTask(state->loadHistory()));
+        QCOMPARE(contents(state->messages()), expectedContents(0, 5));
+        QCOMPARE(state->visibleMessageCount(), 20);
+        QCOMPARE(state->visibleMessages(), state->messages());
+
+        QVERIFY(m_service->setState({{QStringLiteral("history"), QJsonArray()}}));
+        QVERIFY(runTask(state->loadHistory()));
+        QCOMPARE(state->messageCount(), 0);
+        QVERIFY(!state->hasErrorMessage());
+    }
+
+    void aFailedHistoryLoadKeepsTheList() {
+        const StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+        QVERIFY(runTask(state->loadHistory()));
+        const QList<Message> before = state->messages();
+        QCOMPARE(before.size(), 4);
+        state->setVisibleMessageCount(40);
+
+        QVERIFY(m_service->script({.path = dataPath, .status = 500, .body = "{}"}));
+        QVERIFY(runTask(state->loadHistory()));
+
+        QCOMPARE(state->errorMessageText(), QStringLiteral("Failed to load history: Invalid response from server"));
+        QVERIFY(state->showError());
+        QCOMPARE(state->messages(), before);
+        QCOMPARE(state->visibleMessageCount(), 40);
+    }
+
+    void aLoadRightAtStartWaitsForTheStoredKey() {
+        StateHarness h = harness();
+        h.secrets->holdAnswers = true;
+        const auto state = h.make();
+        auto loading = state->loadHistory();
+        QTest::qWait(50);
+        QVERIFY(m_service->requests().isEmpty());
+
+        h.secrets->releaseNewestFirst();
+        QVERIFY(runTask(std::move(loading)));
+        QCOMPARE(state->messageCount(), 4);
+        const QList<DevService::Request> requests = m_service->requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().headers.value(QStringLiteral("authorization")), QStringLiteral("Bearer ") + devKey);
+    }
+
+    void checksHealth_data() {
+        QTest::addColumn<bool>("healthy");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<bool>("answer");
+
+        QTest::newRow("healthy") << true << false << true;
+        QTest::newRow("degraded") << false << false << false;
+        QTest::newRow("no answer") << true << true << false;
+    }
+
+    void checksHealth() {
+        QFETCH(bool, healthy);
+        QFETCH(bool, dropped);
+        QVERIFY(m_service->setState({{QStringLiteral("healthy"), healthy}}));
+        if (dropped) {
+            QVERIFY(m_service->script({.path = QStringLiteral("/v0/api/health"), .count = 3, .drop = true}));
+        }
+        const StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+        QSignalSpy answers(state.get(), &AppState::healthCheckFinished);
+
+        state->requestHealthCheck();
+        QVERIFY(answers.wait(10000));
+        QTEST(answers.first().first().toBool(), "answer");
+        QVERIFY(!state->hasErrorMessage());
+    }
+
+    void followsTheSegmentStatus() {
+        const StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+
+        QVERIFY(m_service->setState({{QStringLiteral("segment"), true}}));
+        QVERIFY(runTask(state->checkSegmentStatus()));
+        QVERIFY(state->hasActiveSegment());
+
+        QVERIFY(
+            m_service->script({.path = actionsPath, .action = QStringLiteral("get_segment_status"), .status = 500}));
+        QVERIFY(runTask(state->checkSegmentStatus()));
+        QVERIFY(!state->hasActiveSegment());
+        QVERIFY(!state->hasErrorMessage());
+    }
+
+    void pollingChecksAtOnceAndKeepsOneTimer() {
+        const StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+        QVERIFY(m_service->setState({{QStringLiteral("segment"), true}}));
+        const auto pollTimers = [&] { return state->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size(); };
+
+        state->startSegmentPolling();
+        QTRY_COMPARE(requestsTo(actionsPath, QStringLiteral("get_segment_status")), 1);
+        QTRY_VERIFY(state->hasActiveSegment());
+        const QTimer *first = state->segmentPollTimer();
+        QVERIFY(first && first->isActive() && !first->isSingleShot());
+        QCOMPARE(first->interval(), 60000);
+
+        // Opening again while open: another immediate check, and the timer is replaced, not added.
+        state->startSegmentPolling();
+        QTRY_COMPARE(requestsTo(actionsPath, QStringLiteral("get_segment_status")), 2);
+        QCOMPARE(pollTimers(), 1);
+        QVERIFY(state->segmentPollTimer()->isActive());
+
+        state->stopSegmentPolling();
+        QVERIFY(!state->segmentPollTimer());
+        QCOMPARE(pollTimers(), 0);
+        QVERIFY(state->hasActiveSegment());
+        state->stopSegmentPolling();
+    }
+
+    void pollingRepeatsUntilStopped() {
+        StateHarness h = harness();
+        h.segmentPollInterval = std::chrono::milliseconds(100);
+        const auto state = started(h);
+        QVERIFY(state);
+
+        state->startSegmentPolling();
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(actionsPath, QStringLiteral("get_segment_status")) >= 3, 10000);
+        state->stopSegmentPolling();
+        QVERIFY(!state->segmentPollTimer());
+    }
+
+    // The banner tests use a 2-second banner and watch it with witness timers of their own: Qt runs
+    // expired timers in order of their deadlines, so what a witness sees does not depend on load.
+    void theSameErrorAgainDoesNotExtendTheBanner() {
+        StateHarness h = harness(QString());
+        h.errorBannerDuration = std::chrono::milliseconds(2000);
+        const auto state = started(h);
+        QVERIFY(state);
+
+        QVERIFY(runTask(state->sendMessage(QStringLiteral("a"))));
+        QVERIFY(state->showError());
+        std::optional<bool> shownAfterFirstDeadline;
+        QTimer::singleShot(2500, Qt::PreciseTimer, this, [&] { shownAfterFirstDeadline = state->showError(); });
+        QTimer::singleShot(1200, Qt::PreciseTimer, this, [&] { state->sendMessage(QStringLiteral("b")); });
+
+        QTRY_VERIFY_WITH_TIMEOUT(shownAfterFirstDeadline.has_value(), 20000);
+        QCOMPARE(*shownAfterFirstDeadline, false);
+        QCOMPARE(state->errorMessageText(), QStringLiteral("Please configure your API key in Settings"));
+    }
+
+    void aDifferentErrorGetsItsOwnTime() {
+        StateHarness h = harness();
+        h.errorBannerDuration = std::chrono::milliseconds(2000);
+        const auto state = started(h);
+        QVERIFY(state);
+        QVERIFY(m_service->script({.path = dataPath, .status = 500, .body = "{}"}));
+        QVERIFY(m_service->script({.path = chatPath, .status = 500, .body = "{}", .delayMs = 1200}));
+
+        QVERIFY(runTask(state->loadHistory()));
+        const QString first = state->errorMessageText();
+        QVERIFY(first.startsWith(QStringLiteral("Failed to load history: ")));
+        std::optional<bool> shownAfterFirstDeadline;
+        std::optional<bool> shownAfterSecondDeadline;
+        QTimer::singleShot(2500, Qt::PreciseTimer, this, [&] { shownAfterFirstDeadline = state->showError(); });
+        connect(state.get(), &AppState::errorMessageChanged, this, [&] {
+            QTimer::singleShot(2500, Qt::PreciseTimer, this, [&] { shownAfterSecondDeadline = state->showError(); });
+        });
+        auto sending = state->sendMessage(QStringLiteral("hi"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(shownAfterSecondDeadline.has_value(), 30000);
+        QVERIFY(shownAfterFirstDeadline.has_value());
+        QCOMPARE(*shownAfterFirstDeadline, true);
+        QCOMPARE(*shownAfterSecondDeadline, false);
+        QVERIFY(state->errorMessageText().startsWith(QStringLiteral("Failed to send message: ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(AppStateFlowTest)
+#include "AppStateFlowTest.moc"
