@@ -1,0 +1,243 @@
+#include "AppDelegate.h"
+
+#include "AppState.h"
+#include "MenuBarImage.h"
+#include "PanelPlacement.h"
+#include "PopoverSize.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPalette>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include <chrono>
+
+Q_IMPORT_QML_PLUGIN(KIVO_StatePlugin)
+Q_IMPORT_QML_PLUGIN(KIVO_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(KIVO_PanelPlugin)
+#ifdef KIVO_HAVE_SETTINGS_VIEW
+Q_IMPORT_QML_PLUGIN(KIVO_SettingsPlugin)
+#endif
+
+namespace {
+
+AppDelegate *s_shared = nullptr;
+
+const QString appName = QStringLiteral("KIVO");
+
+// A tray click reaches us this long at most after the focus change it caused.
+constexpr auto sameClickWindow = std::chrono::milliseconds(400);
+
+// The views sit centred in their window: the panel's content takes a new size at once, its
+// window only at the next opening.
+const QByteArray popoverQml = QByteArrayLiteral("import QtQuick\n"
+                                                "import KIVO.Panel\n"
+                                                "PopoverView {\n"
+                                                "    x: parent ? Math.round((parent.width - width) / 2) : 0\n"
+                                                "    y: parent ? Math.round((parent.height - height) / 2) : 0\n"
+                                                "}\n");
+
+const QByteArray settingsQml = QByteArrayLiteral("import QtQuick\n"
+                                                 "import KIVO.Settings\n"
+                                                 "SettingsView {\n"
+                                                 "    anchors.fill: parent\n"
+                                                 "}\n");
+
+// An empty window until the settings views are part of the build.
+const QByteArray settingsFallbackQml = QByteArrayLiteral("import QtQuick\n"
+                                                         "Item {\n"
+                                                         "    anchors.fill: parent\n"
+                                                         "}\n");
+
+constexpr QSize settingsSize(450, 350);
+
+} // namespace
+
+AppDelegate::AppDelegate(AppState *state, QObject *parent)
+    : QObject(parent), m_state(state), m_engine(std::make_unique<QQmlEngine>()) {
+    connect(m_state, &AppState::toggleRequested, this, &AppDelegate::togglePopover);
+}
+
+AppDelegate::~AppDelegate() {
+    if (s_shared == this)
+        s_shared = nullptr;
+    // Windows go before the engine that made their content.
+    delete m_settingsWindow;
+    m_popover.reset();
+}
+
+AppDelegate *AppDelegate::shared() {
+    return s_shared;
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    s_shared = this;
+
+    // Notification permission: desktop notification servers on Linux show what they are sent,
+    // within the user's own settings; there is nothing to ask for.
+
+    m_statusItem = new QSystemTrayIcon(this);
+    m_statusItem->setIcon(loadMenuBarImage());
+    m_statusItem->setToolTip(appName);
+    connect(m_statusItem, &QSystemTrayIcon::activated, this, &AppDelegate::statusItemActivated);
+
+    // Some tray hosts open only the menu on a left click, so everything is reachable from it.
+    m_menu = std::make_unique<QMenu>();
+    connect(m_menu->addAction(QStringLiteral("Open KIVO")), &QAction::triggered, this, [this] {
+        if (m_popover && m_popover->isVisible()) {
+            m_popover->raise();
+            m_popover->requestActivate();
+        } else {
+            togglePopover();
+        }
+    });
+    connect(m_menu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this, &AppDelegate::openSettings);
+    m_menu->addSeparator();
+    connect(m_menu->addAction(QStringLiteral("Quit KIVO")), &QAction::triggered, qApp, &QCoreApplication::quit);
+    m_statusItem->setContextMenu(m_menu.get());
+    m_statusItem->show();
+
+    // The icon is up first; the panel is built as soon as the event loop is idle, so the first
+    // click finds it ready. Nothing is fetched until the panel opens.
+    QTimer::singleShot(0, this, &AppDelegate::createPopover);
+}
+
+QIcon AppDelegate::loadMenuBarImage() const {
+    return MenuBarImage::load(QStringLiteral(":/app"), QGuiApplication::palette().color(QPalette::WindowText));
+}
+
+QQuickItem *AppDelegate::createView(const QByteArray &qml, QQuickWindow *window) {
+    QQmlComponent component(m_engine.get());
+    component.setData(qml, QUrl());
+    QObject *object = component.beginCreate(m_engine->rootContext());
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        qWarning().noquote() << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    item->setParent(window->contentItem());
+    item->setParentItem(window->contentItem());
+    component.completeCreate();
+    return item;
+}
+
+void AppDelegate::createPopover() {
+    if (m_popover)
+        return;
+    m_popover = std::make_unique<QQuickWindow>();
+    // A frameless tool window that the window manager focuses and keeps above the others: it takes
+    // the keyboard like the app's own window, stays out of the task bar, and its loss of focus is
+    // the desktop's way of saying the user went elsewhere.
+    m_popover->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_popover->setTitle(appName);
+    const QSize size = PopoverSize::dimensions(m_state->popoverSize());
+    m_popover->resize(size);
+
+    QQuickItem *view = createView(popoverQml, m_popover.get());
+    if (view) {
+        connect(view, SIGNAL(openSettings()), this, SLOT(openSettings()));
+        connect(view, SIGNAL(closeRequested()), this, SLOT(closePopover()));
+    }
+    connect(m_popover.get(), &QWindow::activeChanged, this, &AppDelegate::popoverActiveChanged);
+}
+
+void AppDelegate::togglePopover() {
+    if (!m_statusItem)
+        return;
+    createPopover();
+    if (m_popover->isVisible()) {
+        closePopover();
+        return;
+    }
+
+    const QSize size = PopoverSize::dimensions(m_state->popoverSize());
+    const QRect anchor = anchorRect();
+    QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    m_popover->setScreen(screen);
+    m_popover->setColor(QGuiApplication::palette().color(QPalette::Window));
+    m_popover->setMinimumSize(size);
+    m_popover->setMaximumSize(size);
+    m_popover->resize(size);
+    m_popover->setPosition(PanelPlacement::topLeft(anchor, size, screen->availableGeometry()));
+    m_popover->show();
+    m_state->setIsPopoverVisible(true);
+    m_state->startSegmentPolling();
+    m_state->reloadHistory();
+    m_popover->raise();
+    m_popover->requestActivate();
+}
+
+void AppDelegate::closePopover() {
+    if (!m_popover || !m_popover->isVisible())
+        return;
+    m_popoverWasActive = false;
+    m_popover->hide();
+    m_state->setIsPopoverVisible(false);
+    m_state->stopSegmentPolling();
+}
+
+void AppDelegate::statusItemActivated(QSystemTrayIcon::ActivationReason reason) {
+    if (reason != QSystemTrayIcon::Trigger)
+        return;
+    const bool sameClick = m_closedByDesktop.isValid() && m_closedByDesktop.elapsed() < sameClickWindow.count();
+    m_closedByDesktop.invalidate();
+    if (sameClick && !m_popover->isVisible())
+        return;
+    togglePopover();
+}
+
+void AppDelegate::popoverActiveChanged() {
+    if (m_popover->isActive()) {
+        m_popoverWasActive = true;
+        return;
+    }
+    if (!m_popoverWasActive || !m_popover->isVisible())
+        return;
+    m_closedByDesktop.start();
+    closePopover();
+}
+
+QRect AppDelegate::anchorRect() const {
+    // A tray host that embeds the icon says where it is; a StatusNotifierItem host does not, and
+    // the pointer, which just clicked the icon, stands in for it.
+    const QRect icon = m_statusItem->geometry();
+    if (icon.isValid() && !icon.isEmpty())
+        return icon;
+    return QRect(QCursor::pos(), QSize(1, 1));
+}
+
+void AppDelegate::openSettings() {
+    if (m_settingsWindow) {
+        m_settingsWindow->show();
+        m_settingsWindow->raise();
+        m_settingsWindow->requestActivate();
+        return;
+    }
+    auto *window = new QQuickWindow;
+    m_settingsWindow = window;
+    window->setTitle(QStringLiteral("KIVO Settings"));
+    window->setColor(QGuiApplication::palette().color(QPalette::Window));
+    window->setMinimumSize(settingsSize);
+    window->setMaximumSize(settingsSize);
+    window->resize(settingsSize);
+    if (!createView(settingsQml, window))
+        createView(settingsFallbackQml, window);
+    // Closed is gone: the next opening builds fresh views, which test the connection again.
+    connect(window, &QWindow::visibleChanged, window, [window] {
+        if (!window->isVisible())
+            window->deleteLater();
+    });
+    window->show();
+    window->raise();
+    window->requestActivate();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QRect>
+#include <QSystemTrayIcon>
+
+#include <memory>
+
+class AppState;
+class QMenu;
+class QQmlEngine;
+class QQuickItem;
+
+// The application's shell: the tray icon with its menu, the chat panel that hangs under it, and
+// the settings window. Lives as long as the process.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AppDelegate(AppState *state, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // The delegate, once launch has finished.
+    static AppDelegate *shared();
+
+    // The launch steps: tray icon first, the panel is built right after, while the app is idle.
+    void applicationDidFinishLaunching();
+
+public Q_SLOTS:
+    // Opens the panel under the tray icon, or closes it.
+    void togglePopover();
+    // Shows the one settings window, raising it when it is open already.
+    void openSettings();
+
+public:
+    // For the shell's own tests: the panel window (null until built) and the tray icon.
+    QQuickWindow *popover() const { return m_popover.get(); }
+    QSystemTrayIcon *statusItem() const { return m_statusItem; }
+    QQuickWindow *settingsWindow() const { return m_settingsWindow; }
+
+private Q_SLOTS:
+    // Hides the panel with the same two steps whoever closes it: the toggle, the desktop (the
+    // panel lost the focus) or Escape.
+    void closePopover();
+
+private:
+    QIcon loadMenuBarImage() const;
+    void createPopover();
+    QQuickItem *createView(const QByteArray &qml, QQuickWindow *window);
+    void statusItemActivated(QSystemTrayIcon::ActivationReason reason);
+    void popoverActiveChanged();
+    QRect anchorRect() const;
+
+    AppState *m_state;
+    QSystemTrayIcon *m_statusItem = nullptr;
+    std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_popover;
+    QPointer<QQuickWindow> m_settingsWindow;
+    // Set while the panel holds the keyboard, so that only a real loss of focus closes it.
+    bool m_popoverWasActive = false;
+    // Started when the desktop closed the panel: a click on the tray icon first takes the focus
+    // from the panel and only then reports itself, and must not reopen what it just closed.
+    QElapsedTimer m_closedByDesktop;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+// The tray icon's image, from the first source that exists under a resource folder:
+// "MenuBarIcon.svg" at 18 × 18, else "bot.png" at 18 × 18, else "face.smiling.svg" at its own
+// size. Like a menu bar's template images, only the image's shape counts: it is drawn in one
+// colour, so it suits light and dark panels.
+class MenuBarImage {
+public:
+    MenuBarImage() = delete;
+
+    static constexpr int side = 18;
+
+    // A null icon when none of the three exists.
+    static QIcon load(const QString &folder, const QColor &colour);
+};

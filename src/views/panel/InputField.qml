@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import KIVO.Panel
+import KIVO.State
+import KIVO.Theme
+
+// The message input: a field that grows from one line to maxLines and then scrolls, and a send
+// button. Return sends, Shift+Return starts a new line.
+Item {
+    id: field
+
+    property int maxLines: 5
+    property alias text: area.text
+    readonly property bool canSend: Whitespace.trimmed(area.text).length > 0 && !AppState.isLoading
+    readonly property bool fieldFocused: area.activeFocus
+
+    function sendMessage() {
+        const message = Whitespace.trimmed(area.text);
+        if (message.length === 0)
+            return;
+        area.clear();
+        AppState.send(message);
+    }
+
+    function takeFocus() {
+        area.forceActiveFocus();
+    }
+
+    implicitHeight: box.implicitHeight + 20
+
+    // Focus when the panel comes on screen.
+    readonly property bool onScreen: Window.window !== null && Window.window.visible
+    onOnScreenChanged: if (onScreen)
+        takeFocus()
+    Component.onCompleted: if (onScreen)
+        takeFocus()
+
+    // Focus again shortly after a reply (or its error) has been handled.
+    Connections {
+        target: AppState
+        function onIsLoadingChanged() {
+            if (!AppState.isLoading)
+                refocus.restart();
+        }
+    }
+    Timer {
+        id: refocus
+        interval: 100
+        onTriggered: field.takeFocus()
+    }
+
+    // Return reaches the button from anywhere in the panel; inside the field the field's own
+    // handling below runs first.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: field.canSend
+        onActivated: field.sendMessage()
+    }
+
+    FontMetrics {
+        id: metrics
+        font: Theme.body
+    }
+
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+        // Lines sit level with the button: a single line is centred on it, further lines grow upwards.
+        readonly property real lineInset: Math.max(0, (sendButton.height - scroll.lineHeight) / 2)
+
+        implicitHeight: scroll.height + 2 * lineInset + 16
+        radius: Theme.inputRadius
+        color: Theme.ultraThinMaterial
+        border.width: Theme.hairline
+        border.color: Theme.quaternary
+
+        ScrollView {
+            id: scroll
+            anchors.left: parent.left
+            anchors.right: sendButton.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 12
+            anchors.rightMargin: 8
+            anchors.bottomMargin: 8 + box.lineInset
+            readonly property real lineHeight: area.lineCount > 0 ? area.contentHeight / area.lineCount : metrics.height
+            height: Math.min(area.implicitHeight, Math.ceil(lineHeight * Math.max(1, field.maxLines)))
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+            TextArea {
+                id: area
+                objectName: "inputArea"
+                padding: 0
+                background: null
+                placeholderText: "Message KIVO..."
+                placeholderTextColor: Theme.tertiary
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                font: Theme.body
+                color: Theme.primary
+                enabled: !AppState.isLoading
+                selectByMouse: true
+                Accessible.name: "Message KIVO..."
+
+                Keys.onPressed: event => {
+                    if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+                        return;
+                    event.accepted = true;
+                    const modifiers = event.modifiers & ~Qt.KeypadModifier;
+                    if (modifiers === Qt.ShiftModifier) {
+                        area.remove(area.selectionStart, area.selectionEnd);
+                        area.insert(area.cursorPosition, "\n");
+                    } else if (modifiers === Qt.NoModifier) {
+                        field.sendMessage();
+                    }
+                }
+            }
+        }
+
+        AbstractButton {
+            id: sendButton
+            objectName: "sendButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: 12
+            anchors.bottomMargin: 8
+            implicitWidth: 22
+            implicitHeight: 22
+            enabled: field.canSend
+            focusPolicy: Qt.NoFocus
+            background: null
+            contentItem: SymbolImage {
+                name: "arrow.up.circle.fill"
+                color: field.canSend ? Theme.accent : Theme.secondary
+            }
+            Accessible.name: "Send message"
+            onClicked: field.sendMessage()
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include "SymbolImage.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+SymbolImage::SymbolImage(QQuickItem *parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    setImplicitSize(16, 16);
+    // The cached image is sized for the item; drop it when either changes.
+    connect(this, &QQuickItem::widthChanged, this, [this] { m_cache = {}; });
+    connect(this, &QQuickItem::heightChanged, this, [this] { m_cache = {}; });
+}
+
+void SymbolImage::setName(const QString &name) {
+    if (m_name == name)
+        return;
+    m_name = name;
+    m_cache = {};
+    update();
+    Q_EMIT nameChanged();
+}
+
+void SymbolImage::setColor(const QColor &color) {
+    if (m_color == color)
+        return;
+    m_color = color;
+    m_cache = {};
+    update();
+    Q_EMIT colorChanged();
+}
+
+QImage SymbolImage::render(const QString &name, const QColor &color, QSize pixelSize) {
+    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(name));
+    if (!svg.isValid() || pixelSize.isEmpty())
+        return {};
+    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.setAspectRatioMode(Qt::KeepAspectRatio);
+    svg.render(&painter);
+    // Keep the symbol's coverage, replace its colour.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    return image;
+}
+
+void SymbolImage::paint(QPainter *painter) {
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (m_cache.size() != pixels || m_cache.devicePixelRatio() != ratio) {
+        m_cache = render(m_name, m_color, pixels);
+        m_cache.setDevicePixelRatio(ratio);
+    }
+    if (!m_cache.isNull())
+        painter->drawImage(QRectF(0, 0, width(), height()), m_cache);
+}
