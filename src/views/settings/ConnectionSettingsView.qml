@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import KIVO.State
+import KIVO.Theme
+
+// The Connection tab: the API key (masked unless asked), how to make one, and a link to where.
+ScrollView {
+    id: connection
+
+    property bool showingAPIKey: false
+    readonly property string developerSettingsURL: AppState.serverURL + "/settings#developer"
+
+    // The origin's host without scheme or port, e.g. "api.kivo.chat".
+    function hostOf(origin) {
+        return origin.replace(/^[A-Za-z][A-Za-z0-9+.-]*:\/\//, "").replace(/[/?#].*$/, "").replace(/:\d+$/, "");
+    }
+
+    contentWidth: availableWidth
+    padding: 16
+
+    ColumnLayout {
+        width: connection.availableWidth
+        spacing: 14
+
+        SettingsSection {
+            Layout.fillWidth: true
+            title: qsTr("Authentication")
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                TextField {
+                    id: apiKeyField
+
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("API Key")
+                    text: AppState.apiKey
+                    echoMode: connection.showingAPIKey ? TextInput.Normal : TextInput.Password
+                    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                    Accessible.name: qsTr("API Key")
+                    // Saved on every edit, typed or pasted.
+                    onTextEdited: {
+                        AppState.apiKey = text;
+                        AppState.saveSettings();
+                    }
+                }
+
+                ToolButton {
+                    id: revealButton
+
+                    Accessible.name: connection.showingAPIKey ? qsTr("Hide API Key") : qsTr("Show API Key")
+                    ToolTip.text: Accessible.name
+                    ToolTip.visible: hovered
+                    onClicked: connection.showingAPIKey = !connection.showingAPIKey
+
+                    contentItem: SymbolImage {
+                        implicitWidth: 16
+                        implicitHeight: 16
+                        name: connection.showingAPIKey ? "eye.slash" : "eye"
+                        color: Theme.secondary
+                    }
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                visible: !AppState.secretStoreAvailable
+                text: qsTr("No secret service answered, so the key is kept only until KIVO quits.")
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.caption.pixelSize
+                color: Theme.orange
+                Accessible.name: text
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                spacing: 6
+
+                Label {
+                    text: qsTr("To create an API key:")
+                    font.pixelSize: Theme.subheadline.pixelSize
+                    font.weight: Font.Medium
+                }
+
+                Repeater {
+                    model: [qsTr("1. Visit %1/settings#developer").arg(connection.hostOf(AppState.serverURL)), qsTr("2. Type a memorable token name"), qsTr("3. Press Generate Token"), qsTr("4. Copy the token into the field above")]
+
+                    Label {
+                        required property string modelData
+
+                        Layout.fillWidth: true
+                        text: modelData
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.subheadline.pixelSize
+                        color: Theme.secondary
+                    }
+                }
+
+                AbstractButton {
+                    id: developerLink
+
+                    text: qsTr("Open Developer Settings")
+                    Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    onClicked: Qt.openUrlExternally(connection.developerSettingsURL)
+
+                    contentItem: Label {
+                        text: developerLink.text
+                        font.pixelSize: Theme.subheadline.pixelSize
+                        font.underline: developerLink.hovered || developerLink.visualFocus
+                        color: Theme.accent
+                    }
+                }
+            }
+        }
+    }
+}

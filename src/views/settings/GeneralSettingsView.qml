@@ -1,0 +1,219 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import KIVO.Hotkey
+import KIVO.State
+import KIVO.Theme
+
+// The General tab: panel size, notifications, launch at login, the global shortcut, the connection
+// test and Quit. Every change is saved at once; there is no OK or Cancel.
+ScrollView {
+    id: general
+
+    enum ConnectionStatus {
+        Unknown,
+        Checking,
+        Connected,
+        Disconnected
+    }
+
+    property int connectionStatus: GeneralSettingsView.ConnectionStatus.Unknown
+    // On screen: the current tab of a shown window. The test runs each time this turns on.
+    readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+
+    function statusText(status) {
+        switch (status) {
+        case GeneralSettingsView.ConnectionStatus.Checking:
+            return qsTr("Checking...");
+        case GeneralSettingsView.ConnectionStatus.Connected:
+            return qsTr("Connected");
+        case GeneralSettingsView.ConnectionStatus.Disconnected:
+            return qsTr("Disconnected");
+        default:
+            return qsTr("Not tested");
+        }
+    }
+
+    function statusColor(status) {
+        switch (status) {
+        case GeneralSettingsView.ConnectionStatus.Checking:
+            return Theme.yellow;
+        case GeneralSettingsView.ConnectionStatus.Connected:
+            return Theme.green;
+        case GeneralSettingsView.ConnectionStatus.Disconnected:
+            return Theme.red;
+        default:
+            return Theme.gray;
+        }
+    }
+
+    // Tests may overlap; each answer is applied as it comes, so the last one to finish decides.
+    function testConnection() {
+        connectionStatus = GeneralSettingsView.ConnectionStatus.Checking;
+        AppState.requestHealthCheck();
+    }
+
+    contentWidth: availableWidth
+    padding: 16
+    onOnScreenChanged: {
+        if (onScreen)
+            testConnection();
+    }
+    Component.onCompleted: {
+        if (onScreen)
+            testConnection();
+    }
+
+    Connections {
+        function onHealthCheckFinished(healthy) {
+            general.connectionStatus = healthy ? GeneralSettingsView.ConnectionStatus.Connected : GeneralSettingsView.ConnectionStatus.Disconnected;
+        }
+
+        target: AppState
+    }
+
+    ColumnLayout {
+        width: general.availableWidth
+        spacing: 14
+
+        SettingsSection {
+            Layout.fillWidth: true
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Label {
+                    text: qsTr("Popover Size")
+                    Layout.fillWidth: true
+                }
+
+                ComboBox {
+                    id: popoverSizePicker
+
+                    model: [qsTr("Small"), qsTr("Medium"), qsTr("Large")]
+                    currentIndex: AppState.popoverSize
+                    Accessible.name: qsTr("Popover Size")
+                    onActivated: index => {
+                        AppState.popoverSize = index;
+                        AppState.saveSettings();
+                    }
+                }
+            }
+
+            Switch {
+                id: notificationsToggle
+
+                Layout.fillWidth: true
+                text: qsTr("Enable Notifications")
+                checked: AppState.notificationsEnabled
+                Accessible.name: text
+                // Desktop notifications need no permission here, so turning them on asks nothing.
+                onToggled: {
+                    AppState.notificationsEnabled = checked;
+                    AppState.saveSettings();
+                }
+            }
+
+            Switch {
+                id: launchAtLoginToggle
+
+                Layout.fillWidth: true
+                text: qsTr("Launch at Login")
+                checked: AppState.launchAtLogin
+                Accessible.name: text
+                onToggled: {
+                    AppState.launchAtLogin = checked;
+                    AppState.saveSettings();
+                    AppState.registerLoginItem(checked);
+                }
+            }
+        }
+
+        SettingsSection {
+            Layout.fillWidth: true
+            title: qsTr("Global Hotkey")
+
+            Switch {
+                id: hotkeyToggle
+
+                Layout.fillWidth: true
+                text: qsTr("Enable Hotkey")
+                checked: AppState.hotkeyEnabled
+                Accessible.name: text
+                onToggled: {
+                    AppState.hotkeyEnabled = checked;
+                    AppState.saveSettings();
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                visible: AppState.hotkeyEnabled
+
+                Label {
+                    text: qsTr("Shortcut")
+                    Layout.fillWidth: true
+                }
+
+                // Re-created with the row, so hiding the row also ends a recording.
+                Loader {
+                    active: AppState.hotkeyEnabled
+
+                    sourceComponent: HotkeyRecorderView {
+                        displayString: AppState.hotkeyDisplayString
+                        onRecorded: (keyCode, modifiers) => {
+                            AppState.hotkeyKeyCode = keyCode;
+                            AppState.hotkeyModifiers = modifiers;
+                        }
+                        onSave: AppState.saveSettings()
+                    }
+                }
+            }
+        }
+
+        SettingsSection {
+            Layout.fillWidth: true
+            title: qsTr("Connection Status")
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+
+                Rectangle {
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: general.statusColor(general.connectionStatus)
+                }
+
+                Label {
+                    id: statusLabel
+
+                    text: general.statusText(general.connectionStatus)
+                    color: Theme.secondary
+                    Layout.fillWidth: true
+                    Accessible.name: text
+                }
+
+                Button {
+                    text: qsTr("Test")
+                    Accessible.name: text
+                    onClicked: general.testConnection()
+                }
+            }
+        }
+
+        SettingsSection {
+            Layout.fillWidth: true
+
+            Button {
+                flat: true
+                text: qsTr("Quit KIVO")
+                Accessible.name: text
+                palette.buttonText: Theme.red
+                // At once, with no question; settings are already saved.
+                onClicked: Qt.quit()
+            }
+        }
+    }
+}

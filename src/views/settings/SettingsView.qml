@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import KIVO.Theme
+
+// The settings window's content: the General and Connection tabs, 450 × 350.
+Pane {
+    id: settingsView
+
+    implicitWidth: 450
+    implicitHeight: 350
+    padding: 0
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TabBar {
+            id: tabs
+
+            Layout.fillWidth: true
+
+            Repeater {
+                model: [{
+                        "title": qsTr("General"),
+                        "icon": "gear"
+                    }, {
+                        "title": qsTr("Connection"),
+                        "icon": "network"
+                    }]
+
+                TabButton {
+                    id: tab
+
+                    required property var modelData
+
+                    text: modelData.title
+                    Accessible.name: text
+                    topPadding: 6
+                    bottomPadding: 6
+
+                    contentItem: Column {
+                        spacing: 2
+
+                        SymbolImage {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 18
+                            height: 18
+                            name: tab.modelData.icon
+                            color: tab.checked ? Theme.accent : Theme.secondary
+                        }
+
+                        Label {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: tab.text
+                            font.pixelSize: Theme.caption.pixelSize
+                            color: tab.checked ? Theme.accent : Theme.primary
+                        }
+                    }
+                }
+            }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            GeneralSettingsView {
+            }
+
+            ConnectionSettingsView {
+            }
+        }
+    }
+}
