@@ -1,0 +1,100 @@
+"""The X side of the desktop: finding the tray icon and windows, clicking, typing, screenshots."""
+
+import re
+import subprocess
+
+from .waiting import wait_until
+
+_TREE_LINE = re.compile(r'^(?P<indent>\s*)(?P<id>0x[0-9a-f]+) (?P<name>"[^"]*"|\(has no name\)): \((?P<cls>[^)]*)\)'
+                        r'\s+(?P<w>\d+)x(?P<h>\d+)[+-]-?\d+[+-]-?\d+\s+\+(?P<x>-?\d+)\+(?P<y>-?\d+)')
+
+
+def _run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True, timeout=10).stdout
+
+
+class Window:
+    def __init__(self, wid, name, wm_class, x, y, width, height):
+        self.id = wid
+        self.name = name
+        self.wm_class = wm_class
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def __repr__(self):
+        return f"Window({self.id:#x} {self.name!r} {self.wm_class} {self.width}x{self.height}+{self.x}+{self.y})"
+
+
+def window_tree():
+    """Every window under the root as (depth, Window), in xwininfo's order; positions are absolute."""
+    windows = []
+    for line in _run("xwininfo", "-root", "-tree").splitlines():
+        match = _TREE_LINE.match(line)
+        if not match:
+            continue
+        name = match["name"][1:-1] if match["name"].startswith('"') else ""
+        wm_class = tuple(re.findall(r'"([^"]*)"', match["cls"]))
+        window = Window(int(match["id"], 16), name, wm_class, int(match["x"]), int(match["y"]), int(match["w"]),
+                        int(match["h"]))
+        windows.append((len(match["indent"]), window))
+    return windows
+
+
+def docked_icon(wm_class):
+    """The first window of the program (by WM_CLASS instance or class) under the tray's "panel" window, or None."""
+    panel_depth = None
+    for depth, window in window_tree():
+        if panel_depth is None:
+            if window.name == "panel" and "trayer" in window.wm_class:
+                panel_depth = depth
+            continue
+        if depth <= panel_depth:
+            break
+        if wm_class in window.wm_class:
+            return window
+    return None
+
+
+def wait_for_docked_icon(wm_class, timeout=15.0):
+    return wait_until(lambda: docked_icon(wm_class), f"{wm_class}'s icon in the tray", timeout)
+
+
+def geometry(wid):
+    """Where a window is now (absolute), read just before use: the place reported while docking is transient."""
+    values = dict(line.split("=", 1) for line in _run("xdotool", "getwindowgeometry", "--shell", str(wid)).split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def click_centre(wid):
+    x, y, width, height = geometry(wid)
+    _run("xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+
+
+def click_at(x, y):
+    _run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+
+def visible_windows(wm_class):
+    """The program's mapped windows (not the tray icon), by WM_CLASS, with their geometry."""
+    try:
+        ids = _run("xdotool", "search", "--onlyvisible", "--classname", wm_class).split()
+    except subprocess.CalledProcessError:  # xdotool exits 1 when nothing matches
+        return []
+    found = []
+    for wid in map(int, ids):
+        x, y, width, height = geometry(wid)
+        found.append(Window(wid, "", (wm_class,), x, y, width, height))
+    return found
+
+
+def type_text(text):
+    # Non-ASCII characters are dropped at short delays.
+    delay = "12" if text.isascii() else "100"
+    _run("xdotool", "type", "--delay", delay, "--", text)
+
+
+def key(*names):
+    _run("xdotool", "key", "--", *names)
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", str(path)], check=False, capture_output=True, timeout=20)

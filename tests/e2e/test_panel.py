@@ -1,0 +1,95 @@
+"""The panel as a user meets it: opened from the tray, the conversation read, a message sent, errors shown."""
+
+import json
+import unittest
+
+from kivo_e2e import devservice, x11
+from kivo_e2e.case import KivoTestCase
+from kivo_e2e.waiting import wait_until
+
+FIELD = "Message KIVO..."
+
+
+class PanelTest(KivoTestCase):
+    def test_tray_click_opens_panel_under_icon_with_history_and_toggles(self):
+        icon_x, icon_y, icon_w, icon_h = x11.geometry(self.icon.id)
+        panel = self.open_panel()
+        self.snap("open")
+        self.assertEqual((panel.width, panel.height), (380, 500), "default panel size")
+        self.assertGreaterEqual(panel.y, icon_y + icon_h - 1, "the panel hangs below the icon")
+        self.assertLessEqual(panel.x, icon_x + icon_w, "the panel reaches to the icon")
+        self.assertGreaterEqual(panel.x + panel.width, icon_x)
+
+        nodes = self.wait_for(lambda nodes: self.bubbles(nodes, "assistant") and nodes, "the history")
+        for name in ("Settings", FIELD, "Send message"):
+            self.assertTrue(self.find(nodes, name=name), f"{name!r} on the panel")
+        self.assertEqual(self.bubbles(nodes, "user")[-2:], ["Hi KIVO! What can you do?",
+                                                            "Can you show me some Python?"])
+        assistant = self.bubbles(nodes, "assistant")
+        self.assertTrue(assistant[-1].startswith("Sure, here is a greeting:"), assistant)
+        self.assertFalse([text for text in assistant if "<kivo:" in text or text != text.strip()],
+                         "emotion tags and the space around them are removed")
+
+        # The key stored in the keyring is what the service receives.
+        history = self.service.wait_for_requests("/v0/api/data", 1)
+        self.assertEqual(history[0]["headers"]["authorization"], f"Bearer {self.service.key}")
+        self.assertEqual(len(history), 1, "one history load per opening")
+
+        self.close_panel()
+        self.snap("closed")
+        self.service.set_state(history=[{"role": "user", "content": "Recorded while the panel was closed"}])
+        self.open_panel()
+        self.wait_for(lambda nodes: self.bubbles(nodes, "user") == ["Recorded while the panel was closed"] and
+                      not self.bubbles(nodes, "assistant"), "the history as the service has it now")
+        self.assertEqual(len(self.service.requests("/v0/api/data")), 2, "the history is reloaded at each opening")
+
+    def test_sent_message_gets_reply_without_emotion_tag(self):
+        self.open_panel()
+        self.wait_for(lambda nodes: self.bubbles(nodes, "assistant"), "the history")
+        message = "Hello from the end-to-end test"
+        self.send(message)
+
+        self.wait_for(lambda nodes: message in self.bubbles(nodes, "user"), "the sent message in the list")
+        reply = devservice.chat_reply(message)
+        nodes = self.wait_for(lambda nodes: self.bubbles(nodes, "assistant")[-1:] == [reply] and nodes,
+                              "the reply, its emotion tag removed", timeout=15)
+        self.snap("reply")
+        field = self.find(nodes, name=FIELD)[0]
+        self.assertEqual(field.text, "", "the field is emptied by sending")
+        self.wait_for(lambda nodes: any(node.focused for node in self.find(nodes, name=FIELD)),
+                      "the keyboard focus back in the field after the reply")
+
+        chats = self.service.requests("/v0/api/chat")
+        self.assertEqual([json.loads(chat["body"])["message"] for chat in chats], [message])
+        self.assertEqual(self.service.state()["tier"], "premium", "the account's tier is restored after the chat")
+
+    def test_service_errors_show_in_banner_until_dismissed_or_timed_out(self):
+        self.open_panel()
+        self.wait_for(lambda nodes: self.bubbles(nodes, "assistant"), "the history")
+        cases = [
+            ("an error the service explains", {"status": 200, "body": json.dumps(
+                {"success": False, "error": {"message": "The assistant is resting"}})},
+             "Failed to send message: The assistant is resting"),
+            ("a server failure", {"status": 500, "body": "oops"},
+             "Failed to send message: Invalid response from server"),
+        ]
+        for index, (label, answer, banner) in enumerate(cases):
+            with self.subTest(label):
+                self.service.script(path="/v0/api/chat", **answer)
+                self.send(f"Are you there? ({index})")
+                nodes = self.wait_for(lambda nodes: self.find(nodes, contains=banner), f"the banner {banner!r}",
+                                      timeout=15)
+                self.snap(f"banner-{index}")
+                self.assertFalse(self.find(nodes, contains="Are you there?", description="assistant"))
+                if index == 0:
+                    dismiss = self.wait_for(lambda nodes: self.find(nodes, name="Dismiss error"), "the dismiss button")
+                    dismiss[0].click()
+                    self.wait_for(lambda nodes: not self.find(nodes, contains=banner), "the banner dismissed")
+                else:
+                    # Nobody dismisses it: it goes by itself after a few seconds.
+                    self.wait_for(lambda nodes: not self.find(nodes, contains=banner), "the banner hidden again",
+                                  timeout=15)
+
+
+if __name__ == "__main__":
+    unittest.main()
