@@ -52,15 +52,15 @@ private:
 } // namespace
 
 bool MarkdownMatcher::isSpace(char32_t c) {
+    // Most characters are ASCII, and ICU's property lookup costs more than the rest of a scan.
+    if (c < 0x80) {
+        return c == 0x20 || (c >= 0x09 && c <= 0x0d);
+    }
     return u_isUWhiteSpace(static_cast<UChar32>(c));
 }
 
 bool MarkdownMatcher::isDigit(char32_t c) {
     return u_isdigit(static_cast<UChar32>(c));
-}
-
-bool MarkdownMatcher::isLineTerminator(char32_t c) {
-    return (c >= 0x0a && c <= 0x0d) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
 // Where ^ can start a match: the start of the text, or just after a line terminator; never at the end of the text,

@@ -40,7 +40,9 @@ public:
     // stop at.
     static bool isSpace(char32_t c);
     static bool isDigit(char32_t c);
-    static bool isLineTerminator(char32_t c);
+    static bool isLineTerminator(char32_t c) {
+        return (c >= 0x0a && c <= 0x0d) || c == 0x85 || c == 0x2028 || c == 0x2029;
+    }
 
 private:
     qsizetype nextLineStart(qsizetype from) const;
