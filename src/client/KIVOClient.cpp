@@ -41,6 +41,11 @@ KIVOClient::KIVOClient(Timeouts timeouts, QObject *parent)
 
 QCoro::Task<std::expected<ServiceAnswer, TransportError>> KIVOClient::send(QString serverURL, QString apiKey,
                                                                            ServiceRequest request) {
+    // A line break in a header value would end the header and let the key's text add headers of its own.
+    if (apiKey.contains(u'\r') || apiKey.contains(u'\n') || apiKey.contains(QChar(u'\0')))
+        co_return std::unexpected(
+            TransportError{QNetworkReply::ProtocolInvalidOperationError,
+                           QStringLiteral("The API key contains a line break and cannot be sent")});
     const QNetworkRequest networkRequest = request.toNetworkRequest(serverURL, apiKey);
     QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(request.method == ServiceRequest::Method::Get
                                                                        ? m_network->get(networkRequest)

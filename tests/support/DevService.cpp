@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 constexpr int startTimeoutMs = 15000;
 constexpr int controlTimeoutMs = 10000;
@@ -27,6 +30,8 @@ DevService::DevService(const QStringList &arguments) {
         arguments);
     // Tracebacks of the service show up in the test's output.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes or is killed must not leave the service running.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start();
     if (!m_process.waitForStarted(startTimeoutMs)) {
         m_error = QStringLiteral("cannot start the dev service: ") + m_process.errorString();

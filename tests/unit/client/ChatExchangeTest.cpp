@@ -1,0 +1,260 @@
+#include "KIVOClient.h"
+
+#include "DevService.h"
+#include "LogCapture.h"
+#include "OutcomeText.h"
+#include "RunTask.h"
+
+#include <QJsonObject>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+const QString actions = QStringLiteral("/v0/api/actions");
+const QString chatPath = QStringLiteral("/v0/api/chat");
+const QString getTier = QStringLiteral("get_llm_tier");
+const QString setTier = QStringLiteral("set_llm_tier");
+
+// The requests the service received, one word each: "get", "set <tier>", "chat <message>".
+QStringList requestSummary(const QList<DevService::Request> &requests) {
+    QStringList summary;
+    for (const DevService::Request &request : requests) {
+        const QJsonObject body = request.json();
+        const QString action = body.value(QStringLiteral("action")).toString();
+        if (request.path == chatPath)
+            summary.append(QStringLiteral("chat ") + body.value(QStringLiteral("message")).toString());
+        else if (action == getTier)
+            summary.append(QStringLiteral("get"));
+        else if (action == setTier)
+            summary.append(QStringLiteral("set ") +
+                           body.value(QStringLiteral("data")).toObject().value(QStringLiteral("tier")).toString());
+        else
+            summary.append(request.method + u' ' + request.path);
+    }
+    return summary;
+}
+
+QStringList prefixed(const QStringList &lines) {
+    QStringList out;
+    for (const QString &line : lines)
+        out.append(QStringLiteral("[KIVO] ") + line);
+    return out;
+}
+
+// The lines of reading the tier when it succeeds.
+QStringList readTier(const QString &tier) {
+    return {QStringLiteral("Getting current tier..."), QStringLiteral("Current tier: ") + tier,
+            QStringLiteral("Original tier saved: ") + tier};
+}
+
+// The lines of a switch that succeeds.
+QStringList setTo(const QString &tier) {
+    return {QStringLiteral("Setting tier to: ") + tier, QStringLiteral("Tier set successfully to: ") + tier};
+}
+
+const QString start = QStringLiteral("=== Starting JIT tier switch ===");
+const QString sending = QStringLiteral("Sending chat message...");
+const QString complete = QStringLiteral("=== JIT tier switch complete ===");
+const QString completeWithError = QStringLiteral("=== JIT tier switch complete (with error) ===");
+const QString devReply = QStringLiteral("ok: ### You said");
+} // namespace
+
+Q_DECLARE_METATYPE(QList<DevService::Answer>)
+Q_DECLARE_METATYPE(KIVOClient::Timeouts)
+
+class ChatExchangeTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DevService> m_service;
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_service = std::make_unique<DevService>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
+    }
+
+    void init() { QVERIFY2(m_service->reset(), qPrintable(m_service->errorString())); }
+
+    void everythingSucceeds() {
+        QVERIFY(m_service->setState({{QStringLiteral("tier"), QStringLiteral("premium")}}));
+        QVERIFY(m_service->script({.path = chatPath, .body = R"({"success":true,"data":{"response":
+                                               "  **Done.**\n<kivo:my_emotion>happy</kivo:my_emotion>\n"}})"}));
+        KIVOClient client;
+        LogCapture log;
+        const auto reply = runTask(client.sendMessage(m_service->origin(), DevService::defaultKey(),
+                                                      QStringLiteral("  Hi <kivo:my_emotion>x</kivo:my_emotion>")));
+        QVERIFY(reply);
+        QCOMPARE(outcomeText(*reply), QStringLiteral("ok: **Done.**"));
+        QCOMPARE(log.lines(), prefixed({
+                                  "=== Starting JIT tier switch ===",
+                                  "Getting current tier...",
+                                  "Current tier: premium",
+                                  "Original tier saved: premium",
+                                  "Setting tier to: balanced",
+                                  "Tier set successfully to: balanced",
+                                  "Sending chat message...",
+                                  "Chat complete, reverting tier...",
+                                  "Reverting to original tier: premium",
+                                  "Setting tier to: premium",
+                                  "Tier set successfully to: premium",
+                                  "Revert successful",
+                                  "=== JIT tier switch complete ===",
+                              }));
+        // The user's text goes out unchanged, emotion tag and spaces included.
+        QCOMPARE(requestSummary(m_service->requests()),
+                 (QStringList{"get", "set balanced", "chat   Hi <kivo:my_emotion>x</kivo:my_emotion>", "set premium"}));
+        QCOMPARE(m_service->state().value(QStringLiteral("tier")).toString(), QStringLiteral("premium"));
+    }
+
+    // What each failing step does to the log, the requests, the tier left on the account and the result.
+    void failures_data() {
+        QTest::addColumn<QString>("initialTier");
+        QTest::addColumn<QList<DevService::Answer>>("scripts");
+        QTest::addColumn<KIVOClient::Timeouts>("timeouts");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QString>("finalTier");
+
+        const KIVOClient::Timeouts normal{10s, 10s, 20s};
+        const DevService::Answer getTierFails{.path = actions, .action = getTier, .status = 500, .body = "oops"};
+        const DevService::Answer chatFails{.path = chatPath, .status = 500, .body = "{}"};
+        const DevService::Answer setPassesThrough{.path = actions, .action = setTier};
+        const DevService::Answer setFails{
+            .path = actions, .action = setTier, .body = R"({"success":false,"error":{"message":"Tier locked"}})"};
+        const QStringList revertOk = QStringList{"Reverting to original tier: premium"} + setTo("premium");
+        const QStringList allRequests{"get", "set balanced", "chat Hello", "set premium"};
+
+        QTest::newRow("reading the tier fails")
+            << "premium" << QList{getTierFails} << normal << devReply
+            << QStringList{start, "Getting current tier...", "Failed to get tier: invalid response",
+                           "Failed to get original tier: invalidResponse"} +
+                   setTo("balanced") +
+                   QStringList{sending, "Chat complete, reverting tier...", "No original tier to revert to (was nil)",
+                               complete}
+            << QStringList{"get", "set balanced", "chat Hello"} << "balanced";
+
+        QTest::newRow("switching to balanced fails")
+            << "premium" << QList{setFails} << normal << devReply
+            << QStringList{start} + readTier("premium") +
+                   QStringList{"Setting tier to: balanced", "Failed to set tier: Tier locked", sending,
+                               "Chat complete, reverting tier..."} +
+                   revertOk + QStringList{"Revert successful", complete}
+            << allRequests << "premium";
+
+        QTest::newRow("chat answers 500")
+            << "premium" << QList{chatFails} << normal << "invalidResponse"
+            << QStringList{start} + readTier("premium") + setTo("balanced") +
+                   QStringList{sending, "Chat failed, reverting tier..."} + setTo("premium") +
+                   QStringList{"Revert successful (after chat error)", completeWithError}
+            << allRequests << "premium";
+
+        QTest::newRow("chat times out") << "premium" << QList{DevService::Answer{.path = chatPath, .delayMs = 1500}}
+                                        << KIVOClient::Timeouts{10s, 10s, 200ms} << "transport: The request timed out"
+                                        << QStringList{start} + readTier("premium") + setTo("balanced") +
+                                               QStringList{sending, "Chat failed, reverting tier..."} +
+                                               setTo("premium") +
+                                               QStringList{"Revert successful (after chat error)", completeWithError}
+                                        << allRequests << "premium";
+
+        QTest::newRow("chat answer does not decode")
+            << "premium" << QList{DevService::Answer{.path = chatPath, .body = R"({"success":true,"data":{}})"}}
+            << normal << "decoding: data.response"
+            << QStringList{start} + readTier("premium") + setTo("balanced") +
+                   QStringList{sending, "Chat failed, reverting tier..."} + setTo("premium") +
+                   QStringList{"Revert successful (after chat error)", completeWithError}
+            << allRequests << "premium";
+
+        // The envelope is judged after the revert, on the path of a completed chat.
+        QTest::newRow("chat refused by the service")
+            << "premium"
+            << QList{DevService::Answer{.path = chatPath,
+                                        .body = R"({"success":false,"error":{"message":"Too many requests"}})"}}
+            << normal << "apiError(\"Too many requests\")"
+            << QStringList{start} + readTier("premium") + setTo("balanced") +
+                   QStringList{sending, "Chat complete, reverting tier..."} + revertOk +
+                   QStringList{"Revert successful", complete}
+            << allRequests << "premium";
+
+        QTest::newRow("revert fails") << "premium" << QList{setPassesThrough, setFails} << normal << devReply
+                                      << QStringList{start} + readTier("premium") + setTo("balanced") +
+                                             QStringList{sending,
+                                                         "Chat complete, reverting tier...",
+                                                         "Reverting to original tier: premium",
+                                                         "Setting tier to: premium",
+                                                         "Failed to set tier: Tier locked",
+                                                         "Revert FAILED: apiError(\"Tier locked\")",
+                                                         complete}
+                                      << allRequests << "balanced";
+
+        QTest::newRow("revert fails after a chat error")
+            << "premium" << QList{chatFails, setPassesThrough, setFails} << normal << "invalidResponse"
+            << QStringList{start} + readTier("premium") + setTo("balanced") +
+                   QStringList{sending,
+                               "Chat failed, reverting tier...",
+                               "Setting tier to: premium",
+                               "Failed to set tier: Tier locked",
+                               "Revert FAILED (after chat error): apiError(\"Tier locked\")",
+                               completeWithError}
+            << allRequests << "balanced";
+
+        QTest::newRow("reading the tier and the chat fail")
+            << "premium" << QList{getTierFails, chatFails} << normal << "invalidResponse"
+            << QStringList{start, "Getting current tier...", "Failed to get tier: invalid response",
+                           "Failed to get original tier: invalidResponse"} +
+                   setTo("balanced") + QStringList{sending, "Chat failed, reverting tier...", completeWithError}
+            << QStringList{"get", "set balanced", "chat Hello"} << "balanced";
+
+        // No tier names are compared: both switches are sent.
+        QTest::newRow("already on balanced")
+            << "balanced" << QList<DevService::Answer>{} << normal << devReply
+            << QStringList{start} + readTier("balanced") + setTo("balanced") +
+                   QStringList{sending, "Chat complete, reverting tier...", "Reverting to original tier: balanced"} +
+                   setTo("balanced") + QStringList{"Revert successful", complete}
+            << QStringList{"get", "set balanced", "chat Hello", "set balanced"} << "balanced";
+
+        QTest::newRow("reply of only an emotion tag")
+            << "premium"
+            << QList{DevService::Answer{
+                   .path = chatPath,
+                   .body = R"({"success":true,"data":{"response":" \n<kivo:my_emotion>calm</kivo:my_emotion>\t"}})"}}
+            << normal << "ok: "
+            << QStringList{start} + readTier("premium") + setTo("balanced") +
+                   QStringList{sending, "Chat complete, reverting tier..."} + revertOk +
+                   QStringList{"Revert successful", complete}
+            << allRequests << "premium";
+    }
+
+    void failures() {
+        QFETCH(QString, initialTier);
+        QFETCH(QList<DevService::Answer>, scripts);
+        QFETCH(KIVOClient::Timeouts, timeouts);
+        QFETCH(QString, outcome);
+        QFETCH(QStringList, log);
+        QFETCH(QStringList, requests);
+        QFETCH(QString, finalTier);
+
+        QVERIFY(m_service->setState({{QStringLiteral("tier"), initialTier}}));
+        for (const DevService::Answer &answer : scripts)
+            QVERIFY2(m_service->script(answer), qPrintable(m_service->errorString()));
+
+        KIVOClient client(timeouts);
+        LogCapture capture;
+        const auto reply =
+            runTask(client.sendMessage(m_service->origin(), DevService::defaultKey(), QStringLiteral("Hello")));
+        QVERIFY(reply);
+        const QString got = outcomeText(*reply);
+        // The dev service's own reply is long; its first line is enough to know it.
+        QCOMPARE(outcome == devReply ? got.section(u'\n', 0, 0) : got, outcome);
+        QCOMPARE(capture.lines(), prefixed(log));
+        QCOMPARE(requestSummary(m_service->requests()), requests);
+        QCOMPARE(m_service->state().value(QStringLiteral("tier")).toString(), finalTier);
+    }
+};
+
+QTEST_GUILESS_MAIN(ChatExchangeTest)
+#include "ChatExchangeTest.moc"
