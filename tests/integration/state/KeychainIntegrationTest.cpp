@@ -1,4 +1,5 @@
 #include "AppState.h"
+#include "DBusNotifier.h"
 #include "KeychainSecretStore.h"
 
 #include "RecordingLoginItem.h"
@@ -6,6 +7,7 @@
 #include "RunTask.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
@@ -170,6 +172,67 @@ private Q_SLOTS:
     }
 };
 
+// Stands in for a notification daemon on its own bus connection, so calls cross the real bus.
+class NotificationListener : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Call {
+        QString appName;
+        uint replacesId;
+        QString appIcon;
+        QString summary;
+        QString body;
+        QStringList actions;
+        QVariantMap hints;
+        int expireTimeout;
+    };
+    QList<Call> calls;
+
+public Q_SLOTS:
+    uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
+                const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout) {
+        calls.append({appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout});
+        return 7;
+    }
+};
+
+// The notifier against a listener on the private bus.
+class NotifierTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void postsTheNotificationOverTheBus() {
+        QDBusConnection daemonSide =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("notification-daemon"));
+        QVERIFY(daemonSide.isConnected());
+        NotificationListener listener;
+        QVERIFY(daemonSide.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &listener,
+                                          QDBusConnection::ExportAllSlots));
+        QVERIFY(daemonSide.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+        DBusNotifier notifier(QStringLiteral("kivo"));
+        notifier.notify(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"), QStringLiteral("KIVO"),
+                        QStringLiteral("Reply <b>text</b>"));
+        QTRY_COMPARE_WITH_TIMEOUT(listener.calls.size(), 1, 10000);
+
+        const NotificationListener::Call &call = listener.calls.first();
+        QCOMPARE(call.appName, QStringLiteral("KIVO"));
+        QCOMPARE(call.replacesId, 0u);
+        QCOMPARE(call.appIcon, QStringLiteral("kivo"));
+        QCOMPARE(call.summary, QStringLiteral("KIVO"));
+        QCOMPARE(call.body, QStringLiteral("Reply <b>text</b>"));
+        QVERIFY(call.actions.isEmpty());
+        QCOMPARE(call.hints, (QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("kivo")},
+                                          {QStringLiteral("sound-name"), QStringLiteral("message-new-instant")}}));
+        QCOMPARE(call.expireTimeout, -1);
+
+        daemonSide.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("notification-daemon"));
+    }
+};
+
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const QByteArray mode = qgetenv("KIVO_TEST_SECRET_SERVICE");
@@ -179,7 +242,8 @@ int main(int argc, char **argv) {
     }
     if (mode == "absent") {
         WithoutSecretServiceTest test;
-        return QTest::qExec(&test, argc, argv);
+        NotifierTest notifier;
+        return QTest::qExec(&test, argc, argv) | QTest::qExec(&notifier, argc, argv);
     }
     std::fputs("Run this test through run-with-private-bus.sh (ctest does).\n", stderr);
     return 2;
