@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+// The module's own C++ types are reached through its URI, not through the directory import.
+import KIVO.Hotkey
 
 // The shortcut on a bordered button. Pressing the button starts recording: the next press with at
 // least one of ⌘ ⇧ ⌥ ⌃ becomes the shortcut. Pressing the button again stops without a change.

@@ -32,6 +32,7 @@ ScrollView {
 
                 TextField {
                     id: apiKeyField
+                    objectName: "apiKeyField"
 
                     Layout.fillWidth: true
                     placeholderText: qsTr("API Key")
@@ -48,6 +49,7 @@ ScrollView {
 
                 ToolButton {
                     id: revealButton
+                    objectName: "revealButton"
 
                     Accessible.name: connection.showingAPIKey ? qsTr("Hide API Key") : qsTr("Show API Key")
                     ToolTip.text: Accessible.name
@@ -55,6 +57,7 @@ ScrollView {
                     onClicked: connection.showingAPIKey = !connection.showingAPIKey
 
                     contentItem: SymbolImage {
+                        objectName: "revealIcon"
                         implicitWidth: 16
                         implicitHeight: 16
                         name: connection.showingAPIKey ? "eye.slash" : "eye"
@@ -64,6 +67,7 @@ ScrollView {
             }
 
             Label {
+                objectName: "secretStoreNote"
                 Layout.fillWidth: true
                 visible: !AppState.secretStoreAvailable
                 text: qsTr("No secret service answered, so the key is kept only until KIVO quits.")
@@ -91,6 +95,8 @@ ScrollView {
                     Label {
                         required property string modelData
 
+                        objectName: "instructionStep"
+
                         Layout.fillWidth: true
                         text: modelData
                         textFormat: Text.PlainText
@@ -102,6 +108,7 @@ ScrollView {
 
                 AbstractButton {
                     id: developerLink
+                    objectName: "developerLink"
 
                     text: qsTr("Open Developer Settings")
                     Accessible.role: Accessible.Link

@@ -20,6 +20,7 @@ ScrollView {
     property int connectionStatus: GeneralSettingsView.ConnectionStatus.Unknown
     // On screen: the current tab of a shown window. The test runs each time this turns on.
     readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+    property bool completed: false
 
     function statusText(status) {
         switch (status) {
@@ -55,11 +56,13 @@ ScrollView {
 
     contentWidth: availableWidth
     padding: 16
+    // Only once complete: before that the answer (immediate without a key) could arrive unheard.
     onOnScreenChanged: {
-        if (onScreen)
+        if (onScreen && completed)
             testConnection();
     }
     Component.onCompleted: {
+        completed = true;
         if (onScreen)
             testConnection();
     }
@@ -89,6 +92,7 @@ ScrollView {
 
                 ComboBox {
                     id: popoverSizePicker
+                    objectName: "popoverSizePicker"
 
                     model: [qsTr("Small"), qsTr("Medium"), qsTr("Large")]
                     currentIndex: AppState.popoverSize
@@ -102,6 +106,7 @@ ScrollView {
 
             Switch {
                 id: notificationsToggle
+                objectName: "notificationsToggle"
 
                 Layout.fillWidth: true
                 text: qsTr("Enable Notifications")
@@ -116,6 +121,7 @@ ScrollView {
 
             Switch {
                 id: launchAtLoginToggle
+                objectName: "launchAtLoginToggle"
 
                 Layout.fillWidth: true
                 text: qsTr("Launch at Login")
@@ -135,6 +141,7 @@ ScrollView {
 
             Switch {
                 id: hotkeyToggle
+                objectName: "hotkeyToggle"
 
                 Layout.fillWidth: true
                 text: qsTr("Enable Hotkey")
@@ -147,6 +154,7 @@ ScrollView {
             }
 
             RowLayout {
+                objectName: "shortcutRow"
                 Layout.fillWidth: true
                 visible: AppState.hotkeyEnabled
 
@@ -160,6 +168,7 @@ ScrollView {
                     active: AppState.hotkeyEnabled
 
                     sourceComponent: HotkeyRecorderView {
+                        objectName: "hotkeyRecorder"
                         displayString: AppState.hotkeyDisplayString
                         onRecorded: (keyCode, modifiers) => {
                             AppState.hotkeyKeyCode = keyCode;
@@ -180,6 +189,7 @@ ScrollView {
                 spacing: 6
 
                 Rectangle {
+                    objectName: "connectionStatusDot"
                     width: 8
                     height: 8
                     radius: 4
@@ -188,6 +198,7 @@ ScrollView {
 
                 Label {
                     id: statusLabel
+                    objectName: "connectionStatusLabel"
 
                     text: general.statusText(general.connectionStatus)
                     color: Theme.secondary
@@ -196,6 +207,7 @@ ScrollView {
                 }
 
                 Button {
+                    objectName: "testButton"
                     text: qsTr("Test")
                     Accessible.name: text
                     onClicked: general.testConnection()
@@ -207,6 +219,7 @@ ScrollView {
             Layout.fillWidth: true
 
             Button {
+                objectName: "quitButton"
                 flat: true
                 text: qsTr("Quit KIVO")
                 Accessible.name: text

@@ -34,6 +34,7 @@ Pane {
 
                     required property var modelData
 
+                    objectName: modelData.title + "Tab"
                     text: modelData.title
                     Accessible.name: text
                     topPadding: 6
@@ -43,6 +44,7 @@ Pane {
                         spacing: 2
 
                         SymbolImage {
+                            objectName: tab.modelData.title + "TabIcon"
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 18
                             height: 18
@@ -67,9 +69,11 @@ Pane {
             currentIndex: tabs.currentIndex
 
             GeneralSettingsView {
+                objectName: "generalSettings"
             }
 
             ConnectionSettingsView {
+                objectName: "connectionSettings"
             }
         }
     }

@@ -1,55 +1,10 @@
 #include "HotkeyService.h"
 #include "LogCapture.h"
+#include "ScriptedHotkeyBackend.h"
 
 #include <QTest>
 
 namespace {
-
-// Keeps what HotkeyService asked for, so a test sees exactly which handles are live.
-class ScriptedBackend : public HotkeyBackend {
-public:
-    int installStatus = NoError;
-    int registerStatus = NoError;
-    int unregisterStatus = NoError;
-
-    std::function<void()> handler;
-    int liveHandlers = 0;
-    int liveHotkeys = 0;
-    int registerCalls = 0;
-    quint32 lastKeyCode = 0;
-    quint32 lastModifiers = 0;
-
-    int installHandler(std::function<void()> h, Handle &handlerRef) override {
-        if (installStatus != NoError)
-            return installStatus;
-        handler = std::move(h);
-        ++liveHandlers;
-        handlerRef = 0x10;
-        return NoError;
-    }
-    int registerHotkey(quint32 keyCode, quint32 modifiers, Handle &hotKeyRef) override {
-        ++registerCalls;
-        if (registerStatus != NoError)
-            return registerStatus;
-        lastKeyCode = keyCode;
-        lastModifiers = modifiers;
-        ++liveHotkeys;
-        hotKeyRef = 0x2e0300;
-        return NoError;
-    }
-    int unregisterHotkey(Handle hotKeyRef) override {
-        if (hotKeyRef == 0x2e0300)
-            --liveHotkeys;
-        return unregisterStatus;
-    }
-    int removeHandler(Handle handlerRef) override {
-        if (handlerRef == 0x10) {
-            --liveHandlers;
-            handler = nullptr;
-        }
-        return NoError;
-    }
-};
 
 const QStringList registerPreamble(quint32 keyCode, quint32 modifiers, const QString &binary) {
     return {
@@ -72,7 +27,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("binary");
         QTest::newRow("default ⌘⇧M") << 46u << 768u << "1100000000";
         QTest::newRow("⌥⌃Space") << 49u << 6144u << "1100000000000";
-        QTest::newRow("unnamed key, all four") << 122u << 7936u << "1111100000000";
+        QTest::newRow("unnamed key, all four") << 122u << 6912u << "1101100000000";
         QTest::newRow("no modifiers") << 0u << 0u << "0";
     }
     void registersAndLogsInOrder() {
@@ -80,9 +35,8 @@ private Q_SLOTS:
         QFETCH(quint32, modifiers);
         QFETCH(QString, binary);
         HotkeyService service;
-        auto owned = std::make_unique<ScriptedBackend>();
-        auto *backend = owned.get();
-        service.setBackend(std::move(owned));
+        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
+        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
 
         LogCapture log;
         service.registerHotkey(keyCode, modifiers, [] {});
@@ -99,9 +53,8 @@ private Q_SLOTS:
 
     void reRegisteringLeavesExactlyOneHotkey() {
         HotkeyService service;
-        auto owned = std::make_unique<ScriptedBackend>();
-        auto *backend = owned.get();
-        service.setBackend(std::move(owned));
+        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
+        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
         service.registerHotkey(46, 768, [] {});
 
         LogCapture log;
@@ -131,11 +84,10 @@ private Q_SLOTS:
         QFETCH(QString, errorLine);
         QFETCH(int, registerCalls);
         HotkeyService service;
-        auto owned = std::make_unique<ScriptedBackend>();
-        auto *backend = owned.get();
+        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
         backend->installStatus = installStatus;
         backend->registerStatus = registerStatus;
-        service.setBackend(std::move(owned));
+        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
 
         LogCapture log;
         service.registerHotkey(46, 768, [] {});
@@ -164,10 +116,9 @@ private Q_SLOTS:
 
     void unregisterLogsTheBackendStatusAndReleasesBoth() {
         HotkeyService service;
-        auto owned = std::make_unique<ScriptedBackend>();
-        auto *backend = owned.get();
+        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
         backend->unregisterStatus = -9878;
-        service.setBackend(std::move(owned));
+        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
         service.registerHotkey(46, 768, [] {});
 
         LogCapture log;
@@ -182,16 +133,15 @@ private Q_SLOTS:
 
     void pressRunsTheCurrentCallbackOnly() {
         HotkeyService service;
-        auto owned = std::make_unique<ScriptedBackend>();
-        auto *backend = owned.get();
-        service.setBackend(std::move(owned));
+        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
+        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
         int first = 0;
         int second = 0;
         service.registerHotkey(46, 768, [&] { ++first; });
         service.registerHotkey(46, 768, [&] { ++second; });
 
         LogCapture log;
-        backend->handler();
+        backend->press();
         QCOMPARE(log.lines(), QStringList{QStringLiteral("[KIVO] >>> Carbon event handler invoked! <<<")});
         QCOMPARE(first, 0);
         QCOMPARE(second, 1);
@@ -205,9 +155,9 @@ private Q_SLOTS:
     void callbackSurvivesAFailedRegistration() {
         // The stored action stays so the next save that succeeds needs nothing more.
         HotkeyService service;
-        auto owned = std::make_unique<ScriptedBackend>();
-        owned->registerStatus = 10;
-        service.setBackend(std::move(owned));
+        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
+        backend->registerStatus = 10;
+        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
         int presses = 0;
         service.registerHotkey(46, 768, [&] { ++presses; });
         service.handleHotkeyEvent();

@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import KIVO.Settings
+import KIVO.State
+import KIVO.TestProbe
+
+TestCase {
+    id: testCase
+
+    function makeView() {
+        const view = createTemporaryObject(viewComponent, testCase);
+        verify(view);
+        return view;
+    }
+
+    function child(view, name) {
+        const item = findChild(view, name);
+        verify(item, name);
+        return item;
+    }
+
+    name: "ConnectionSettingsView"
+    width: 450
+    height: 350
+    // TestCase hides itself by default; the views under test must be on screen.
+    visible: true
+    when: windowShown
+
+    function init() {
+        Probe.reset();
+        AppState.apiKey = "";
+    }
+
+    Component {
+        id: viewComponent
+
+        ConnectionSettingsView {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function test_keyStartsMaskedAndTheEyeFlipsIt() {
+        AppState.apiKey = "sk-secret";
+        const view = makeView();
+        const field = child(view, "apiKeyField");
+        const icon = child(view, "revealIcon");
+        compare(field.echoMode, TextInput.Password);
+        compare(icon.name, "eye");
+        compare(child(view, "revealButton").Accessible.name, "Show API Key");
+        mouseClick(child(view, "revealButton"));
+        compare(field.echoMode, TextInput.Normal);
+        compare(icon.name, "eye.slash");
+        compare(field.text, "sk-secret");
+        mouseClick(child(view, "revealButton"));
+        compare(field.echoMode, TextInput.Password);
+        compare(field.text, "sk-secret");
+    }
+
+    function test_everyKeystrokeSavesTheKeyToTheSecretStoreOnly() {
+        const view = makeView();
+        const field = child(view, "apiKeyField");
+        mouseClick(field);
+        keyClick(Qt.Key_A);
+        keyClick(Qt.Key_B);
+        // Either form of the field edits the same key.
+        mouseClick(child(view, "revealButton"));
+        field.forceActiveFocus();
+        field.cursorPosition = field.length;
+        keyClick(Qt.Key_C);
+        compare(AppState.apiKey, "abc");
+        tryVerify(() => Probe.secretWrites().length === 3);
+        compare(Probe.secretWrites(), ["a", "ab", "abc"]);
+        compare(Probe.storedApiKey(), "abc");
+        verify(Probe.preferencesFileText().indexOf("abc") < 0, Probe.preferencesFileText());
+        verify(!Probe.logMentions("abc"));
+        keyClick(Qt.Key_Backspace);
+        compare(AppState.apiKey, "ab");
+        tryVerify(() => Probe.storedApiKey() === "ab");
+    }
+
+    function test_editsReRegisterTheShortcut() {
+        AppState.hotkeyEnabled = true;
+        AppState.saveSettings();
+        const before = Probe.hotkeyRegistrations();
+        const view = makeView();
+        mouseClick(child(view, "apiKeyField"));
+        keyClick(Qt.Key_X);
+        keyClick(Qt.Key_Y);
+        compare(Probe.hotkeyRegistrations(), before + 2);
+    }
+
+    function test_instructionsNameTheServiceHost() {
+        const view = makeView();
+        const texts = [];
+        const collect = item => {
+            if (item.objectName === "instructionStep")
+                texts.push(item.text);
+            for (let j = 0; j < item.children.length; ++j)
+                collect(item.children[j]);
+        };
+        collect(view.contentItem);
+        compare(texts, ["1. Visit 127.0.0.1/settings#developer", "2. Type a memorable token name", "3. Press Generate Token", "4. Copy the token into the field above"]);
+    }
+
+    function test_linkOpensTheDeveloperSettings() {
+        const view = makeView();
+        mouseClick(child(view, "developerLink"));
+        compare(Probe.openedUrls(), [AppState.serverURL + "/settings#developer"]);
+    }
+
+    function test_noSecretServiceIsSaid() {
+        const view = makeView();
+        const note = child(view, "secretStoreNote");
+        verify(!note.visible);
+        Probe.setSecretStoreAvailable(false);
+        mouseClick(child(view, "apiKeyField"));
+        keyClick(Qt.Key_K);
+        tryVerify(() => note.visible);
+        verify(note.text.indexOf("only until KIVO quits") >= 0);
+    }
+}

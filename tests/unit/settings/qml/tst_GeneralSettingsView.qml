@@ -1,0 +1,214 @@
+import QtQuick
+import QtTest
+import KIVO.Settings
+import KIVO.State
+import KIVO.TestProbe
+import KIVO.Theme
+
+TestCase {
+    id: testCase
+
+    function makeView() {
+        const view = createTemporaryObject(viewComponent, testCase);
+        verify(view);
+        return view;
+    }
+
+    function child(view, name) {
+        const item = findChild(view, name);
+        verify(item, name);
+        return item;
+    }
+
+    function statusOf(view) {
+        return child(view, "connectionStatusLabel").text;
+    }
+
+    name: "GeneralSettingsView"
+    width: 450
+    height: 600
+    // TestCase hides itself by default; the views under test must be on screen.
+    visible: true
+    when: windowShown
+
+    function init() {
+        Probe.reset();
+    }
+
+    Component {
+        id: viewComponent
+
+        GeneralSettingsView {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function test_testsTheConnectionWhenShown_data() {
+        return [{
+                "tag": "valid key",
+                "key": "kivo-dev-key",
+                "status": "Connected",
+                "color": Theme.green,
+                "requests": 1
+            }, {
+                "tag": "wrong key",
+                "key": "not-the-key",
+                "status": "Disconnected",
+                "color": Theme.red,
+                "requests": 1
+            }, {
+                "tag": "no key: nothing is asked",
+                "key": "",
+                "status": "Disconnected",
+                "color": Theme.red,
+                "requests": 0
+            }];
+    }
+
+    function test_testsTheConnectionWhenShown(data) {
+        AppState.apiKey = data.key;
+        const view = makeView();
+        // Without a key the answer is known at once.
+        if (data.requests > 0) {
+            compare(statusOf(view), "Checking...");
+            compare(child(view, "connectionStatusDot").color, Theme.yellow);
+        }
+        tryCompare(child(view, "connectionStatusLabel"), "text", data.status);
+        compare(child(view, "connectionStatusDot").color, data.color);
+        compare(Probe.healthRequests(), data.requests);
+    }
+
+    function test_testButtonUsesTheCurrentKey() {
+        const view = makeView();
+        tryCompare(child(view, "connectionStatusLabel"), "text", "Connected");
+        Probe.setServiceKey("rotated-key");
+        mouseClick(child(view, "testButton"));
+        compare(statusOf(view), "Checking...");
+        tryCompare(child(view, "connectionStatusLabel"), "text", "Disconnected");
+        AppState.apiKey = "rotated-key";
+        mouseClick(child(view, "testButton"));
+        tryCompare(child(view, "connectionStatusLabel"), "text", "Connected");
+    }
+
+    function test_theLastTestToFinishDecides() {
+        const view = makeView();
+        tryCompare(child(view, "connectionStatusLabel"), "text", "Connected");
+        // The first of two overlapping tests answers last, and unhealthy.
+        Probe.delayNextHealthAnswer(500);
+        mouseClick(child(view, "testButton"));
+        mouseClick(child(view, "testButton"));
+        tryCompare(child(view, "connectionStatusLabel"), "text", "Disconnected");
+        compare(Probe.healthRequests(), 3);
+    }
+
+    function test_pickerSavesTheSize() {
+        const view = makeView();
+        const picker = child(view, "popoverSizePicker");
+        compare(picker.currentText, "Medium");
+        compare(picker.model, ["Small", "Medium", "Large"]);
+        picker.forceActiveFocus();
+        keyClick(Qt.Key_Down);
+        compare(AppState.popoverSize, PopoverSize.Large);
+        compare(Probe.stored("popoverSize"), "large");
+        keyClick(Qt.Key_Up);
+        keyClick(Qt.Key_Up);
+        compare(AppState.popoverSize, PopoverSize.Small);
+        compare(Probe.stored("popoverSize"), "small");
+    }
+
+    function test_togglesSaveAtOnce_data() {
+        return [{
+                "tag": "notifications",
+                "toggle": "notificationsToggle",
+                "key": "notificationsEnabled",
+                "from": true
+            }, {
+                "tag": "launch at login",
+                "toggle": "launchAtLoginToggle",
+                "key": "launchAtLogin",
+                "from": false
+            }, {
+                "tag": "hotkey",
+                "toggle": "hotkeyToggle",
+                "key": "hotkeyEnabled",
+                "from": false
+            }];
+    }
+
+    function test_togglesSaveAtOnce(data) {
+        const view = makeView();
+        const toggle = child(view, data.toggle);
+        compare(toggle.checked, data.from);
+        mouseClick(toggle);
+        compare(AppState[data.key], !data.from);
+        compare(Probe.stored(data.key), !data.from);
+        mouseClick(toggle);
+        compare(AppState[data.key], data.from);
+        compare(Probe.stored(data.key), data.from);
+    }
+
+    function test_launchAtLoginRegistersTheLoginItem() {
+        const view = makeView();
+        mouseClick(child(view, "launchAtLoginToggle"));
+        mouseClick(child(view, "launchAtLoginToggle"));
+        compare(Probe.loginItemCalls(), [true, false]);
+        compare(Probe.loginItemCalls().length, 2, "other toggles leave the login item alone");
+        mouseClick(child(view, "notificationsToggle"));
+        compare(Probe.loginItemCalls().length, 2);
+    }
+
+    function test_hotkeyToggleShowsTheRowAndRegisters() {
+        const view = makeView();
+        const row = child(view, "shortcutRow");
+        verify(!row.visible);
+        mouseClick(child(view, "hotkeyToggle"));
+        verify(row.visible);
+        compare(Probe.liveHotkeys(), 1);
+        compare(Probe.registeredHotkey(), [46, 768]);
+        compare(child(view, "hotkeyRecorder").text, "⌘⇧M");
+        mouseClick(child(view, "hotkeyToggle"));
+        verify(!row.visible);
+        compare(Probe.liveHotkeys(), 0);
+    }
+
+    function test_recordingStoresAndRegistersOnce() {
+        AppState.hotkeyEnabled = true;
+        const view = makeView();
+        const recorder = child(view, "hotkeyRecorder");
+        mouseClick(recorder);
+        compare(recorder.text, "Press keys...");
+        const before = Probe.hotkeyRegistrations();
+        keyClick(Qt.Key_K, Qt.ControlModifier | Qt.AltModifier);
+        compare(recorder.text, "⌥⌃K");
+        compare(AppState.hotkeyKeyCode, 40);
+        compare(AppState.hotkeyModifiers, 6144);
+        compare(Probe.stored("hotkeyKeyCode"), 40);
+        compare(Probe.stored("hotkeyModifiers"), 6144);
+        compare(Probe.hotkeyRegistrations(), before + 1);
+        compare(Probe.registeredHotkey(), [40, 6144]);
+        compare(Probe.liveHotkeys(), 1);
+    }
+
+    function test_hidingTheRowEndsRecording() {
+        AppState.hotkeyEnabled = true;
+        const view = makeView();
+        mouseClick(child(view, "hotkeyRecorder"));
+        compare(child(view, "hotkeyRecorder").text, "Press keys...");
+        mouseClick(child(view, "hotkeyToggle"));
+        mouseClick(child(view, "hotkeyToggle"));
+        compare(child(view, "hotkeyRecorder").text, "⌘⇧M");
+        keyClick(Qt.Key_K, Qt.ControlModifier | Qt.AltModifier);
+        compare(AppState.hotkeyKeyCode, 46);
+    }
+
+    function test_unnamedKeyWithoutModifiersShowsAnEmptyButton() {
+        AppState.hotkeyEnabled = true;
+        AppState.hotkeyKeyCode = 122;
+        AppState.hotkeyModifiers = 0;
+        const view = makeView();
+        const recorder = child(view, "hotkeyRecorder");
+        compare(recorder.text, "");
+        verify(recorder.width >= 100, "width " + recorder.width);
+    }
+}

@@ -1,0 +1,149 @@
+#include "AppState.h"
+#include "DevService.h"
+#include "HotkeyService.h"
+#include "LogCapture.h"
+#include "ScriptedHotkeyBackend.h"
+#include "StateHarness.h"
+
+#include <QDesktopServices>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QSettings>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(KIVO_StatePlugin)
+Q_IMPORT_QML_PLUGIN(KIVO_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(KIVO_HotkeyPlugin)
+Q_IMPORT_QML_PLUGIN(KIVO_SettingsPlugin)
+
+// What the settings views did, read back from the real parts they act on: the preferences file,
+// the secret store, the login item, the hot key backend, the dev service and the URL handler.
+class SettingsProbe : public QObject {
+    Q_OBJECT
+
+public:
+    SettingsProbe(StateHarness &harness, DevService &service, AppState &state)
+        : m_harness(harness), m_service(service), m_state(state) {
+        HotkeyService::shared().setBackend(std::make_unique<ScriptedHotkeyBackend>(m_hotkeys));
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+    }
+    ~SettingsProbe() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    // Back to a first start with a valid key, and nothing recorded.
+    Q_INVOKABLE void reset() {
+        QSettings(m_harness.settingsPath(), QSettings::IniFormat).clear();
+        m_state.setApiKey(DevService::defaultKey());
+        m_state.setPopoverSize(PopoverSize::Medium);
+        m_state.setNotificationsEnabled(true);
+        m_state.setLaunchAtLogin(false);
+        m_state.setHotkeyEnabled(false);
+        m_state.setHotkeyKeyCode(46);
+        m_state.setHotkeyModifiers(768);
+        HotkeyService::shared().unregisterHotkey();
+        *m_hotkeys = {};
+        m_harness.secrets->entries.clear();
+        m_harness.secrets->writes.clear();
+        m_harness.secrets->available = true;
+        m_harness.loginItem->calls.clear();
+        m_service.reset();
+        m_openedUrls.clear();
+        m_log.clear();
+    }
+
+    Q_INVOKABLE QVariant stored(const QString &key) const {
+        return QSettings(m_harness.settingsPath(), QSettings::IniFormat).value(key);
+    }
+    Q_INVOKABLE QString preferencesFileText() const {
+        QSettings(m_harness.settingsPath(), QSettings::IniFormat).sync();
+        QFile file(m_harness.settingsPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    Q_INVOKABLE QString storedApiKey() const {
+        return m_harness.secrets->entries.value(QStringLiteral("kivo_api_key"));
+    }
+    Q_INVOKABLE QStringList secretWrites() const { return m_harness.secrets->writes; }
+    Q_INVOKABLE void setSecretStoreAvailable(bool available) { m_harness.secrets->available = available; }
+    Q_INVOKABLE QVariantList loginItemCalls() const {
+        QVariantList calls;
+        for (bool enabled : m_harness.loginItem->calls)
+            calls.append(enabled);
+        return calls;
+    }
+
+    Q_INVOKABLE int liveHotkeys() const { return m_hotkeys->liveHotkeys; }
+    Q_INVOKABLE int hotkeyRegistrations() const { return m_hotkeys->registerCalls; }
+    Q_INVOKABLE QVariantList registeredHotkey() const { return {m_hotkeys->lastKeyCode, m_hotkeys->lastModifiers}; }
+
+    Q_INVOKABLE int healthRequests() {
+        int count = 0;
+        for (const auto &request : m_service.requests())
+            count += request.path == QLatin1String("/v0/api/health");
+        return count;
+    }
+    Q_INVOKABLE void setServiceKey(const QString &key) { m_service.setState({{QStringLiteral("key"), key}}); }
+    // The next health answer comes late, and says unhealthy.
+    Q_INVOKABLE void delayNextHealthAnswer(int ms) {
+        DevService::Answer answer{QStringLiteral("/v0/api/health")};
+        answer.status = 503;
+        answer.body = QByteArrayLiteral(R"({"success":true,"data":{"status":"degraded"}})");
+        answer.delayMs = ms;
+        m_service.script(answer);
+    }
+
+    Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
+    Q_INVOKABLE bool logMentions(const QString &text) const {
+        return std::ranges::any_of(m_log.lines(), [&](const QString &line) { return line.contains(text); });
+    }
+
+public Q_SLOTS:
+    void openUrl(const QUrl &url) { m_openedUrls.append(url.toString()); }
+
+private:
+    StateHarness &m_harness;
+    DevService &m_service;
+    AppState &m_state;
+    std::shared_ptr<ScriptedHotkeyBackend::Backing> m_hotkeys = std::make_shared<ScriptedHotkeyBackend::Backing>();
+    QStringList m_openedUrls;
+    LogCapture m_log;
+};
+
+// One state, service and probe for the whole run; each test starts with Probe.reset().
+class Setup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        m_service = std::make_unique<DevService>();
+        if (!m_service->isRunning())
+            qFatal("%s", qPrintable(m_service->errorString()));
+        m_harness = std::make_unique<StateHarness>();
+        m_harness->serverURL = m_service->origin();
+        m_state = m_harness->make();
+        AppState::setShared(m_state.get());
+        m_probe = std::make_unique<SettingsProbe>(*m_harness, *m_service, *m_state);
+        qmlRegisterSingletonInstance("KIVO.TestProbe", 1, 0, "Probe", m_probe.get());
+    }
+
+    void cleanupTestCase() {
+        HotkeyService::shared().unregisterHotkey();
+        HotkeyService::shared().setBackend(nullptr);
+        m_probe.reset();
+        AppState::setShared(nullptr);
+        m_state.reset();
+        m_harness.reset();
+        m_service.reset();
+    }
+
+private:
+    std::unique_ptr<DevService> m_service;
+    std::unique_ptr<StateHarness> m_harness;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<SettingsProbe> m_probe;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(settings, Setup)
+#include "tst_settings.moc"
