@@ -8,6 +8,10 @@ from kivo_e2e.waiting import wait_until
 
 
 class NotificationTest(KivoTestCase):
+    def setUp(self):
+        super().setUp()
+        self.inbox = notifications.Inbox()
+
     def send_and_wait_for_chat(self, message):
         self.send(message)
         self.service.wait_for_requests("/v0/api/chat", 1, timeout=15)
@@ -25,7 +29,7 @@ class NotificationTest(KivoTestCase):
         wait_until(lambda: self.panel_window() is None, "the panel closed by a click outside it")
         self.snap("closed")
 
-        received = wait_until(notifications.received, "a notification", timeout=15)
+        received = wait_until(self.inbox.new, "a notification", timeout=15)
         reply = devservice.chat_reply(message)
         self.assertGreater(len(reply), 100)
         self.assertEqual([(note["summary"], note["body"]) for note in received], [("KIVO", reply[:100] + "...")])
@@ -41,7 +45,7 @@ class NotificationTest(KivoTestCase):
         self.send(message)
         reply = devservice.chat_reply(message)
         self.wait_for(lambda nodes: reply in self.bubbles(nodes, "assistant"), "the reply in the list", timeout=15)
-        self.assertEqual(notifications.received(), [])
+        self.assertEqual(self.inbox.new(), [])
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ class PanelTest(KivoTestCase):
         self.assertLessEqual(panel.x, icon_x + icon_w, "the panel reaches to the icon")
         self.assertGreaterEqual(panel.x + panel.width, icon_x)
 
-        nodes = self.wait_for(lambda nodes: self.bubbles(nodes, "assistant") and nodes, "the history")
+        nodes = self.wait_for(lambda nodes: self.bubbles(nodes, "assistant"), "the history")
         for name in ("Settings", FIELD, "Send message"):
             self.assertTrue(self.find(nodes, name=name), f"{name!r} on the panel")
         self.assertEqual(self.bubbles(nodes, "user")[-2:], ["Hi KIVO! What can you do?",
@@ -51,9 +51,10 @@ class PanelTest(KivoTestCase):
 
         self.wait_for(lambda nodes: message in self.bubbles(nodes, "user"), "the sent message in the list")
         reply = devservice.chat_reply(message)
-        nodes = self.wait_for(lambda nodes: self.bubbles(nodes, "assistant")[-1:] == [reply] and nodes,
+        nodes = self.wait_for(lambda nodes: self.bubbles(nodes, "assistant")[-1:] == [reply],
                               "the reply, its emotion tag removed", timeout=15)
         self.snap("reply")
+        self.assert_newest_in_view(nodes)
         field = self.find(nodes, name=FIELD)[0]
         self.assertEqual(field.text, "", "the field is emptied by sending")
         self.wait_for(lambda nodes: any(node.focused for node in self.find(nodes, name=FIELD)),
@@ -81,14 +82,16 @@ class PanelTest(KivoTestCase):
                                       timeout=15)
                 self.snap(f"banner-{index}")
                 self.assertFalse(self.find(nodes, contains="Are you there?", description="assistant"))
+                self.assertEqual(self.bubbles(nodes, "user")[-1], f"Are you there? ({index})")
+                self.assert_newest_in_view(nodes)
                 if index == 0:
-                    dismiss = self.wait_for(lambda nodes: self.find(nodes, name="Dismiss error"), "the dismiss button")
-                    dismiss[0].click()
+                    self.find(nodes, name="Dismiss error")[0].click()
                     self.wait_for(lambda nodes: not self.find(nodes, contains=banner), "the banner dismissed")
                 else:
                     # Nobody dismisses it: it goes by itself after a few seconds.
-                    self.wait_for(lambda nodes: not self.find(nodes, contains=banner), "the banner hidden again",
-                                  timeout=15)
+                    nodes = self.wait_for(lambda nodes: not self.find(nodes, contains=banner),
+                                          "the banner hidden again", timeout=15)
+                    self.assert_newest_in_view(nodes)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,9 @@ from .waiting import wait_until
 warnings.filterwarnings("ignore", message=r"Atspi\..* is deprecated", category=DeprecationWarning)
 
 
+_LINE_BREAKS = str.maketrans({"\u2029": "\n", "\u2028": "\n"})
+
+
 class Node:
     """One accessible object, read once: role, name, text (for text objects) and the states that tests look at."""
 
@@ -18,23 +21,30 @@ class Node:
         self.accessible = accessible
         self.depth = depth
         self.role = accessible.getRoleName()
-        self.name = accessible.name or ""
+        # Text documents hand out line breaks as paragraph separators.
+        self.name = (accessible.name or "").translate(_LINE_BREAKS)
         self.description = accessible.description or ""
         states = accessible.getState()
         self.showing = states.contains(pyatspi.STATE_SHOWING)
         self.enabled = states.contains(pyatspi.STATE_ENABLED)
         self.focused = states.contains(pyatspi.STATE_FOCUSED)
+        try:
+            box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            self.box = (box.x, box.y, box.width, box.height)
+        except NotImplementedError:
+            self.box = None
         self.text = ""
         try:
             text = accessible.queryText()
-            self.text = text.getText(0, text.characterCount)
+            self.text = text.getText(0, text.characterCount).translate(_LINE_BREAKS)
         except NotImplementedError:
             pass
 
     def __repr__(self):
         shown = "" if self.showing else " hidden"
         label = self.text if self.text else self.name
-        return f"{'  ' * self.depth}{self.role} {label!r}{shown}"
+        place = f" at {self.box}" if self.box else ""
+        return f"{'  ' * self.depth}{self.role} {label[:80]!r}{shown}{place}"
 
     def click(self):
         """Runs the object's default action (a button's press)."""

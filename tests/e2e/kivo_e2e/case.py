@@ -117,7 +117,8 @@ class KivoTestCase(unittest.TestCase):
         return found
 
     def wait_for(self, condition, what, timeout=10.0):
-        """Waits until condition(nodes) is true for a fresh snapshot of the UI; on failure shows the last one."""
+        """Waits until condition(nodes) holds for a fresh snapshot of the UI and returns that snapshot; on failure
+        shows the last one."""
         last = []
 
         def check():
@@ -125,13 +126,31 @@ class KivoTestCase(unittest.TestCase):
             return condition(last)
 
         try:
-            return wait_until(check, what, timeout)
+            wait_until(check, what, timeout)
+            return list(last)
         except AssertionError as error:
             raise AssertionError(f"{error}\nthe panel showed:\n{accessibility.describe(last)}") from None
 
+    def bubble_nodes(self, nodes, role=None):
+        """The message bubbles, of one role ("user" or "assistant") when given, top to bottom on screen."""
+        found = [node for node in self.find(nodes, description=role) if node.description in ("user", "assistant")]
+        return sorted(found, key=lambda node: node.box[1] if node.box else 0)
+
     def bubbles(self, nodes, role):
-        """The texts of the message bubbles of one role ("user" or "assistant"), top to bottom."""
-        return [node.name for node in self.find(nodes, description=role)]
+        """The texts of the message bubbles of one role, top to bottom on screen."""
+        return [node.name for node in self.bubble_nodes(nodes, role)]
+
+    def assert_newest_in_view(self, nodes):
+        """The newest bubble is wholly inside the visible part of the list, as a list resting at its end shows it."""
+        bars = [node for node in self.find(nodes, role="scroll bar") if node.box and node.box[3] > 100]
+        if not bars:
+            return  # everything fits: nothing is scrolled away
+        top, bottom = bars[0].box[1], bars[0].box[1] + bars[0].box[3]
+        newest = self.bubble_nodes(nodes)[-1]
+        x, y, width, height = newest.box
+        self.assertTrue(top <= y and y + height <= bottom + 1,
+                        f"the newest message {newest.name[:40]!r} spans {y}..{y + height}, the list shows "
+                        f"{top}..{bottom}")
 
     def send(self, text):
         """Types into the message field, which has the focus when the panel opens, and presses Return."""

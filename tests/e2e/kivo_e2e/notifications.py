@@ -13,3 +13,13 @@ def received():
     entries = history["data"][0] if history["data"] else []
     notes = [{name: entry[name]["data"] for name in ("summary", "body", "appname", "id")} for entry in entries]
     return sorted(notes, key=lambda note: note["id"])
+
+
+class Inbox:
+    """The notifications received since it was made: the daemon outlives a test and keeps what it got before."""
+
+    def __init__(self):
+        self._before = {note["id"] for note in received()}
+
+    def new(self):
+        return [note for note in received() if note["id"] not in self._before]

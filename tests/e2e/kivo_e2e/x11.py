@@ -65,12 +65,13 @@ def geometry(wid):
 
 
 def click_centre(wid):
+    # No --sync: it waits forever when the pointer is already there. XTest keeps the move before the click.
     x, y, width, height = geometry(wid)
-    _run("xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+    _run("xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
 
 
 def click_at(x, y):
-    _run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+    _run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
 
 def visible_windows(wm_class):
