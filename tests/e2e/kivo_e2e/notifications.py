@@ -15,6 +15,13 @@ def received():
     return sorted(notes, key=lambda note: note["id"])
 
 
+def on_screen():
+    """How many notifications the daemon is showing now."""
+    count = subprocess.run(["dunstctl", "count", "displayed"], check=True, capture_output=True, text=True,
+                           timeout=10).stdout
+    return int(count.strip())
+
+
 class Inbox:
     """The notifications received since it was made: the daemon outlives a test and keeps what it got before."""
 
