@@ -11,7 +11,7 @@ FIELD = "Message KIVO..."
 
 
 class PanelTest(KivoTestCase):
-    def test_tray_click_opens_panel_under_icon_with_history_and_toggles(self):
+    def test_tray_click_opens_panel_under_icon_with_history_and_closes_it_again(self):
         icon_x, icon_y, icon_w, icon_h = x11.geometry(self.icon.id)
         panel = self.open_panel()
         self.snap("open")
@@ -42,6 +42,11 @@ class PanelTest(KivoTestCase):
         self.wait_for(lambda nodes: self.bubbles(nodes, "user") == ["Recorded while the panel was closed"] and
                       not self.bubbles(nodes, "assistant"), "the history as the service has it now")
         self.assertEqual(len(self.service.requests("/v0/api/data")), 2, "the history is reloaded at each opening")
+
+        x11.key("Escape")
+        wait_until(lambda: self.panel_window() is None, "the panel closed by Escape")
+        self.open_panel()
+        self.service.wait_for_requests("/v0/api/data", 3)
 
     def test_sent_message_gets_reply_without_emotion_tag(self):
         self.open_panel()
