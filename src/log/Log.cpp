@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-void kivoLogLine(const QString &line)
-{
+void kivoLogLine(const QString &line) {
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     std::fputc('\n', stdout);
@@ -13,7 +12,6 @@ void kivoLogLine(const QString &line)
     LogCapture::record(line);
 }
 
-void kivoLog(const QString &text)
-{
+void kivoLog(const QString &text) {
     kivoLogLine(QStringLiteral("[KIVO] ") + text);
 }

@@ -4,18 +4,15 @@ namespace {
 LogCapture *s_active = nullptr;
 }
 
-LogCapture::LogCapture() : m_outer(s_active)
-{
+LogCapture::LogCapture() : m_outer(s_active) {
     s_active = this;
 }
 
-LogCapture::~LogCapture()
-{
+LogCapture::~LogCapture() {
     s_active = m_outer;
 }
 
-void LogCapture::record(const QString &line)
-{
+void LogCapture::record(const QString &line) {
     if (s_active)
         s_active->m_lines.append(line);
 }

@@ -4,8 +4,7 @@
 
 // Records every log line written while it lives, so tests can check the exact lines
 // and their order. Only one capture is active at a time; nesting restores the outer one.
-class LogCapture
-{
+class LogCapture {
 public:
     LogCapture();
     ~LogCapture();
