@@ -5,6 +5,7 @@ import re
 import secrets
 import shutil
 import sys
+import tempfile
 import unittest
 import urllib.parse
 
@@ -17,7 +18,7 @@ API_KEY_ENTRY = "kivo_api_key"
 
 
 def _artefact_root():
-    root = os.environ.get("KIVO_E2E_ARTEFACTS") or os.path.join(os.getcwd(), "e2e-artefacts")
+    root = os.environ.get("KIVO_E2E_ARTEFACTS") or os.path.join(tempfile.gettempdir(), "kivo-e2e-artefacts")
     os.makedirs(root, exist_ok=True)
     return root
 
