@@ -33,8 +33,10 @@ Item {
         // The model may announce its new rows after this count changed: scroll once it has.
         Qt.callLater(() => {
                 const row = messages.rowOfId(id);
-                if (row >= 0)
-                    list.positionViewAtIndex(row, ListView.End);
+                if (row < 0)
+                    return;
+                list.positionViewAtIndex(row, ListView.End);
+                list.pinned = list.atYEnd;
             });
     }
 
@@ -67,21 +69,19 @@ Item {
         reuseItems: true
 
         // Whether the view rests at its bottom edge; a view resting there stays there as rows and
-        // the typing indicator come and go. Only scrolling changes it.
+        // the typing indicator come and go. Only the user's scrolling changes it: in the middle of a
+        // relayout the view's own position says nothing reliable.
         property bool pinned: true
-        property bool repinning: false
 
         function repin() {
-            if (!pinned)
-                return;
-            repinning = true;
-            positionViewAtBeginning();
-            repinning = false;
+            if (pinned)
+                contentY = originY + contentHeight + bottomMargin - height;
         }
 
-        onContentYChanged: if (!repinning)
-            pinned = atYEnd
+        onMovementStarted: pinned = false
+        onMovementEnded: pinned = atYEnd
         onContentHeightChanged: Qt.callLater(repin)
+        onOriginYChanged: Qt.callLater(repin)
         onHeightChanged: Qt.callLater(repin)
 
         model: ReversedModel {
@@ -141,6 +141,7 @@ Item {
         }
 
         ScrollBar.vertical: ScrollBar {
+            onPressedChanged: list.pinned = !pressed && list.atYEnd
         }
     }
 }

@@ -81,6 +81,7 @@ Item {
 
         ScrollView {
             id: scroll
+            objectName: "inputScroll"
             anchors.left: parent.left
             anchors.right: sendButton.left
             anchors.bottom: parent.bottom

@@ -20,6 +20,7 @@ Rectangle {
 
     Row {
         id: dots
+        objectName: "dots"
         anchors.centerIn: parent
         spacing: 4
 

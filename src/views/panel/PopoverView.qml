@@ -15,6 +15,9 @@ Rectangle {
     width: AppState.popoverDimensions.width
     height: AppState.popoverDimensions.height
     color: Theme.regularMaterial
+    // The window has square corners and no shadow of its own: a hairline sets it off the desktop.
+    border.width: 1
+    border.color: Theme.quaternary
     focus: true
 
     Shortcut {
@@ -24,6 +27,7 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
+        anchors.margins: root.border.width
         spacing: 0
 
         RowLayout {

@@ -1,0 +1,228 @@
+#include "AppDelegate.h"
+#include "DevService.h"
+#include "MenuBarImage.h"
+#include "PanelPlacement.h"
+#include "StateHarness.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Fixture images, each telling itself apart by where it is opaque.
+const QByteArray leftHalfSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='18' height='18' viewBox='0 0 18 18'>"
+                               "<rect x='0' y='0' width='9' height='18' fill='#000'/></svg>";
+const QByteArray circleSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24' viewBox='0 0 24 24'>"
+                             "<circle cx='12' cy='12' r='6' fill='#000'/></svg>";
+
+bool writeFile(const QString &path, const QByteArray &data) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+bool writeSolidPng(const QString &path) {
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return image.save(path, "PNG");
+}
+
+// Waits until the delegate's panel shows or hides and the state has followed.
+bool panelIs(AppDelegate &delegate, AppState &state, bool open) {
+    return delegate.popover() && delegate.popover()->isVisible() == open && state.isPopoverVisible() == open &&
+           (state.segmentPollTimer() != nullptr) == open;
+}
+
+int historyRequests(DevService &service) {
+    int count = 0;
+    for (const auto &request : service.requests())
+        count += request.path == QLatin1String("/v0/api/data");
+    return count;
+}
+
+} // namespace
+
+// The shell: where the panel goes, which tray image is used, and how the panel opens and closes.
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    }
+
+    void panelHangsUnderItsAnchorWithinTheScreen_data() {
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("topLeft");
+        const QRect belowTopBar(0, 24, 1280, 776);
+        const QSize medium(380, 500);
+        QTest::newRow("icon in the middle of a top bar")
+            << QRect(600, 0, 24, 24) << medium << belowTopBar << QPoint(421, 28);
+        QTest::newRow("icon at the right end: pushed left")
+            << QRect(1256, 0, 24, 24) << medium << belowTopBar << QPoint(900, 28);
+        QTest::newRow("icon at the left end: pushed right")
+            << QRect(0, 0, 24, 24) << medium << belowTopBar << QPoint(0, 28);
+        QTest::newRow("click point inside the bar: kept below the bar")
+            << QRect(700, 10, 1, 1) << medium << belowTopBar << QPoint(510, 24);
+        QTest::newRow("bottom bar: opens upwards")
+            << QRect(600, 776, 24, 24) << medium << QRect(0, 0, 1280, 776) << QPoint(421, 272);
+        QTest::newRow("second screen to the right")
+            << QRect(2500, 0, 24, 24) << medium << QRect(1280, 24, 1280, 1000) << QPoint(2180, 28);
+        QTest::newRow("screen smaller than the panel: top-left corner wins")
+            << QRect(100, 0, 24, 24) << QSize(440, 600) << QRect(0, 24, 400, 500) << QPoint(0, 24);
+    }
+
+    void panelHangsUnderItsAnchorWithinTheScreen() {
+        QFETCH(QRect, anchor);
+        QFETCH(QSize, size);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(PanelPlacement::topLeft(anchor, size, available), topLeft);
+    }
+
+    void trayImageComesFromTheFirstSourceThatExists_data() {
+        QTest::addColumn<bool>("menuBarIcon");
+        QTest::addColumn<bool>("botPng");
+        QTest::addColumn<bool>("faceSmiling");
+        // Which source won: "svg" (left half opaque), "png" (all opaque), "face" (24 × 24), "" (none).
+        QTest::addColumn<QString>("source");
+        QTest::newRow("all three") << true << true << true << "svg";
+        QTest::newRow("no MenuBarIcon") << false << true << true << "png";
+        QTest::newRow("only the face") << false << false << true << "face";
+        QTest::newRow("nothing") << false << false << false << "";
+    }
+
+    void trayImageComesFromTheFirstSourceThatExists() {
+        QFETCH(bool, menuBarIcon);
+        QFETCH(bool, botPng);
+        QFETCH(bool, faceSmiling);
+        QFETCH(QString, source);
+        QTemporaryDir dir;
+        QVERIFY(!menuBarIcon || writeFile(dir.filePath(QStringLiteral("MenuBarIcon.svg")), leftHalfSvg));
+        QVERIFY(!botPng || writeSolidPng(dir.filePath(QStringLiteral("bot.png"))));
+        QVERIFY(!faceSmiling || writeFile(dir.filePath(QStringLiteral("face.smiling.svg")), circleSvg));
+        const QColor tint(40, 50, 60);
+
+        const QIcon icon = MenuBarImage::load(dir.path(), tint);
+
+        if (source.isEmpty()) {
+            QVERIFY(icon.isNull());
+            return;
+        }
+        QVERIFY(icon.isMask());
+        const QSize logical = source == QLatin1String("face") ? QSize(24, 24) : QSize(18, 18);
+        QVERIFY(icon.availableSizes().contains(logical));
+        // Sharp on HiDPI screens: drawn for twice the pixels, not scaled up.
+        QVERIFY(icon.availableSizes().contains(logical * 2));
+        const QImage image = icon.pixmap(logical, 1.0).toImage();
+        QCOMPARE(image.size(), logical);
+        const QColor left = image.pixelColor(3, logical.height() / 2);
+        const QColor right = image.pixelColor(logical.width() - 3, logical.height() / 2);
+        const QColor centre = image.pixelColor(logical.width() / 2, logical.height() / 2);
+        if (source == QLatin1String("svg")) {
+            QCOMPARE(left.rgb(), tint.rgb());
+            QCOMPARE(right.alpha(), 0);
+        } else if (source == QLatin1String("png")) {
+            QCOMPARE(left.rgb(), tint.rgb());
+            QCOMPARE(right.rgb(), tint.rgb());
+        } else {
+            QCOMPARE(centre.rgb(), tint.rgb());
+            QCOMPARE(left.alpha(), 0);
+        }
+    }
+
+    void toggleOpensAtTheStoredSizeAndClosesAgain() {
+        DevService service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        StateHarness harness;
+        harness.serverURL = service.origin();
+        const auto state = harness.make();
+        AppState::setShared(state.get());
+        state->setApiKey(DevService::defaultKey());
+        AppDelegate delegate(state.get());
+        delegate.applicationDidFinishLaunching();
+        QCOMPARE(AppDelegate::shared(), &delegate);
+        QTRY_VERIFY(delegate.popover());
+        QVERIFY(!delegate.popover()->isVisible());
+        QVERIFY(service.clearRequests());
+
+        delegate.togglePopover();
+        QVERIFY(panelIs(delegate, *state, true));
+        QCOMPARE(delegate.popover()->size(), QSize(380, 500));
+        QTRY_COMPARE(historyRequests(service), 1);
+
+        delegate.togglePopover();
+        QVERIFY(panelIs(delegate, *state, false));
+
+        // A size chosen meanwhile applies at the next opening, which reloads the history again.
+        state->setPopoverSize(PopoverSize::Large);
+        Q_EMIT state->toggleRequested();
+        QVERIFY(panelIs(delegate, *state, true));
+        QCOMPARE(delegate.popover()->size(), QSize(440, 600));
+        QTRY_COMPARE(historyRequests(service), 2);
+        Q_EMIT state->toggleRequested();
+        QVERIFY(panelIs(delegate, *state, false));
+        AppState::setShared(nullptr);
+    }
+
+    // Losing the focus and Escape close the panel the way the toggle does; the tray click that took
+    // the focus away does not open it again.
+    void desktopClosesThePanelLikeTheToggle() {
+        StateHarness harness;
+        const auto state = harness.make();
+        AppState::setShared(state.get());
+        AppDelegate delegate(state.get());
+        delegate.applicationDidFinishLaunching();
+        QTRY_VERIFY(delegate.popover());
+
+        delegate.togglePopover();
+        QTRY_VERIFY(delegate.popover()->isActive());
+        QWindow elsewhere;
+        elsewhere.show();
+        elsewhere.requestActivate();
+        QTRY_VERIFY(panelIs(delegate, *state, false));
+        Q_EMIT delegate.statusItem()->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(panelIs(delegate, *state, false));
+
+        // The next click opens it.
+        Q_EMIT delegate.statusItem()->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(panelIs(delegate, *state, true));
+        QTRY_VERIFY(delegate.popover()->isActive());
+        QTest::keyClick(delegate.popover(), Qt::Key_Escape);
+        QVERIFY(panelIs(delegate, *state, false));
+        AppState::setShared(nullptr);
+    }
+
+    void settingsWindowIsOneAndComesToTheFront() {
+        StateHarness harness;
+        const auto state = harness.make();
+        AppState::setShared(state.get());
+        AppDelegate delegate(state.get());
+        delegate.applicationDidFinishLaunching();
+
+        delegate.openSettings();
+        QPointer<QQuickWindow> first = delegate.settingsWindow();
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->size(), QSize(450, 350));
+        delegate.openSettings();
+        QCOMPARE(delegate.settingsWindow(), first.data());
+
+        // Closed is gone; the next opening builds a new one.
+        first->close();
+        QTRY_VERIFY(!first);
+        delegate.openSettings();
+        QVERIFY(delegate.settingsWindow() && delegate.settingsWindow()->isVisible());
+        AppState::setShared(nullptr);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "ShellTest.moc"
