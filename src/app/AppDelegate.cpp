@@ -22,9 +22,7 @@
 Q_IMPORT_QML_PLUGIN(KIVO_StatePlugin)
 Q_IMPORT_QML_PLUGIN(KIVO_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(KIVO_PanelPlugin)
-#ifdef KIVO_HAVE_SETTINGS_VIEW
 Q_IMPORT_QML_PLUGIN(KIVO_SettingsPlugin)
-#endif
 
 namespace {
 
@@ -50,12 +48,6 @@ const QByteArray settingsQml = QByteArrayLiteral("import QtQuick\n"
                                                  "    anchors.fill: parent\n"
                                                  "}\n");
 
-// An empty window until the settings views are part of the build.
-const QByteArray settingsFallbackQml = QByteArrayLiteral("import QtQuick\n"
-                                                         "Item {\n"
-                                                         "    anchors.fill: parent\n"
-                                                         "}\n");
-
 constexpr QSize settingsSize(450, 350);
 
 } // namespace
@@ -63,6 +55,8 @@ constexpr QSize settingsSize(450, 350);
 AppDelegate::AppDelegate(AppState *state, QObject *parent)
     : QObject(parent), m_state(state), m_engine(std::make_unique<QQmlEngine>()) {
     connect(m_state, &AppState::toggleRequested, this, &AppDelegate::togglePopover);
+    // Qt.quit() from the views (the settings window's "Quit KIVO") ends the application.
+    connect(m_engine.get(), &QQmlEngine::quit, qApp, &QCoreApplication::quit);
 }
 
 AppDelegate::~AppDelegate() {
@@ -230,8 +224,7 @@ void AppDelegate::openSettings() {
     window->setMinimumSize(settingsSize);
     window->setMaximumSize(settingsSize);
     window->resize(settingsSize);
-    if (!createView(settingsQml, window))
-        createView(settingsFallbackQml, window);
+    createView(settingsQml, window);
     // Closed is gone: the next opening builds fresh views, which test the connection again.
     connect(window, &QWindow::visibleChanged, window, [window] {
         if (!window->isVisible())

@@ -132,7 +132,7 @@ Item {
                     text: "Load earlier messages"
                     textFormat: Text.PlainText
                     font: Theme.caption
-                    color: loadMore.hovered ? Theme.primary : Theme.secondary
+                    color: Theme.secondary
                     horizontalAlignment: Text.AlignHCenter
                 }
                 Accessible.name: "Load earlier messages"

@@ -59,7 +59,7 @@ Rectangle {
                     width: 10
                     height: 10
                     name: "xmark"
-                    color: dismissButton.hovered ? Theme.primary : Theme.secondary
+                    color: Theme.primary
                 }
             }
             Accessible.name: "Dismiss error"

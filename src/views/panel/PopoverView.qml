@@ -64,7 +64,7 @@ Rectangle {
                 background: null
                 contentItem: SymbolImage {
                     name: "gearshape"
-                    color: settingsButton.hovered ? Theme.secondary : Theme.tertiary
+                    color: Theme.tertiary
                 }
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
