@@ -31,10 +31,14 @@ Item {
 
     // Focus when the panel comes on screen.
     readonly property bool onScreen: Window.window !== null && Window.window.visible
-    onOnScreenChanged: if (onScreen)
-        takeFocus()
-    Component.onCompleted: if (onScreen)
-        takeFocus()
+    onOnScreenChanged: {
+        if (onScreen)
+            takeFocus();
+    }
+    Component.onCompleted: {
+        if (onScreen)
+            takeFocus();
+    }
 
     // Focus again shortly after a reply (or its error) has been handled.
     Connections {

@@ -1,5 +1,6 @@
 #include "DevService.h"
 #include "PanelFixture.h"
+#include "SymbolImage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(KIVO_StatePlugin)
 Q_IMPORT_QML_PLUGIN(KIVO_ThemePlugin)
@@ -170,6 +173,31 @@ private Q_SLOTS:
 
         QTest::keyClick(panel.window.get(), Qt::Key_Escape);
         QCOMPARE(close.count(), 1);
+    }
+
+    // Every symbol the panel draws exists among the resources, the typing indicator's and the
+    // banner's included.
+    void everySymbolIsFound() {
+        DevService service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        PanelFixture panel(popoverQml, service.origin());
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        panel.state->send(QStringLiteral("no key yet"));
+        QVERIFY(startSlowSend(panel, service, QStringLiteral("hello")));
+
+        QList<SymbolImage *> symbols;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (auto *symbol = qobject_cast<SymbolImage *>(item))
+                symbols.append(symbol);
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(panel.window->contentItem());
+        QVERIFY(symbols.size() >= 4);
+        for (SymbolImage *symbol : symbols)
+            QVERIFY2(!SymbolImage::render(symbol->name(), Qt::black, QSize(16, 16)).isNull(),
+                     qPrintable(symbol->name()));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.state->isLoading(), 15000);
     }
 
     void panelTakesTheChosenSizeAtOnce() {
