@@ -17,11 +17,13 @@ ScrollView {
     }
 
     contentWidth: availableWidth
-    padding: 16
+    padding: 12
+    topPadding: 10
+    bottomPadding: 10
 
     ColumnLayout {
         width: connection.availableWidth
-        spacing: 14
+        spacing: 10
 
         SettingsSection {
             Layout.fillWidth: true

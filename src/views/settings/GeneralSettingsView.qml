@@ -55,7 +55,9 @@ ScrollView {
     }
 
     contentWidth: availableWidth
-    padding: 16
+    padding: 12
+    topPadding: 10
+    bottomPadding: 10
     // Only once complete: before that the answer (immediate without a key) could arrive unheard.
     onOnScreenChanged: {
         if (onScreen && completed)
@@ -77,7 +79,7 @@ ScrollView {
 
     ColumnLayout {
         width: general.availableWidth
-        spacing: 14
+        spacing: 10
 
         SettingsSection {
             Layout.fillWidth: true
@@ -109,6 +111,9 @@ ScrollView {
                 objectName: "notificationsToggle"
 
                 Layout.fillWidth: true
+                leftPadding: 0
+                topPadding: 2
+                bottomPadding: 2
                 text: qsTr("Enable Notifications")
                 checked: AppState.notificationsEnabled
                 Accessible.name: text
@@ -124,6 +129,9 @@ ScrollView {
                 objectName: "launchAtLoginToggle"
 
                 Layout.fillWidth: true
+                leftPadding: 0
+                topPadding: 2
+                bottomPadding: 2
                 text: qsTr("Launch at Login")
                 checked: AppState.launchAtLogin
                 Accessible.name: text
@@ -144,6 +152,9 @@ ScrollView {
                 objectName: "hotkeyToggle"
 
                 Layout.fillWidth: true
+                leftPadding: 0
+                topPadding: 2
+                bottomPadding: 2
                 text: qsTr("Enable Hotkey")
                 checked: AppState.hotkeyEnabled
                 Accessible.name: text
@@ -190,8 +201,8 @@ ScrollView {
 
                 Rectangle {
                     objectName: "connectionStatusDot"
-                    width: 8
-                    height: 8
+                    implicitWidth: 8
+                    implicitHeight: 8
                     radius: 4
                     color: general.statusColor(general.connectionStatus)
                 }
@@ -221,6 +232,7 @@ ScrollView {
             Button {
                 objectName: "quitButton"
                 flat: true
+                leftPadding: 0
                 text: qsTr("Quit KIVO")
                 Accessible.name: text
                 palette.buttonText: Theme.red

@@ -10,7 +10,7 @@ ColumnLayout {
     property string title
     default property alias rows: rowsLayout.data
 
-    spacing: 4
+    spacing: 3
 
     Label {
         visible: section.title.length > 0
@@ -25,7 +25,7 @@ ColumnLayout {
 
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: rowsLayout.implicitHeight + 16
+        implicitHeight: rowsLayout.implicitHeight + 12
         radius: 8
         color: Theme.ultraThinMaterial
         border.color: Theme.quaternary
@@ -35,8 +35,8 @@ ColumnLayout {
             id: rowsLayout
 
             anchors.fill: parent
-            anchors.margins: 8
-            spacing: 6
+            anchors.margins: 6
+            spacing: 2
         }
     }
 }

@@ -37,8 +37,8 @@ Pane {
                     objectName: modelData.title + "Tab"
                     text: modelData.title
                     Accessible.name: text
-                    topPadding: 6
-                    bottomPadding: 6
+                    topPadding: 4
+                    bottomPadding: 4
 
                     contentItem: Column {
                         spacing: 2

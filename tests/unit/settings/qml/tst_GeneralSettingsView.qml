@@ -75,7 +75,10 @@ TestCase {
             compare(child(view, "connectionStatusDot").color, Theme.yellow);
         }
         tryCompare(child(view, "connectionStatusLabel"), "text", data.status);
-        compare(child(view, "connectionStatusDot").color, data.color);
+        const dot = child(view, "connectionStatusDot");
+        compare(dot.color, data.color);
+        compare(dot.width, 8);
+        compare(dot.height, 8);
         compare(Probe.healthRequests(), data.requests);
     }
 
