@@ -38,7 +38,7 @@ class XWatch:
         self._watched = set()
         self._classes = {}
         self._frames = []
-        self._burst = None
+        self._bursts = {}
 
     # --- windows ------------------------------------------------------------------------------------------------
 
@@ -98,7 +98,7 @@ class XWatch:
         self._watched.clear()
         self._classes.clear()
         self._frames.clear()
-        self._burst = None
+        self._bursts = {}
 
     def watch_all(self):
         """Starts collecting the drawing of every window there is, and of every top-level window made later."""
@@ -115,7 +115,7 @@ class XWatch:
     def forget_frames(self):
         self._pump(0)
         self._frames.clear()
-        self._burst = None
+        self._bursts = {}
 
     def frames(self, instance, exclude=(), min_size=100):
         """The bursts of drawing collected so far into the program's windows (not those in exclude)."""
@@ -151,15 +151,15 @@ class XWatch:
 
     def _add_damage(self, now, event):
         # Raw rectangles: one event per drawing request. Rectangles of one window less than 8 ms apart are one
-        # frame (a flush of the backing store sends several images in a row).
+        # frame (a flush of the backing store sends several images in a row, interleaved with other windows').
         window = event.drawable.id
         rect = event.area
-        burst = self._burst
-        if burst is None or burst.window != window or now - burst.last > 0.008:
+        burst = self._bursts.get(window)
+        if burst is None or now - burst.last > 0.008:
             geometry = event.drawable_geometry
             burst = Frame(now, window, 0, geometry.width * geometry.height)
             self._frames.append(burst)
-            self._burst = burst
+            self._bursts[window] = burst
         burst.area += rect.width * rect.height
         burst.last = now
 
