@@ -52,13 +52,13 @@ def history(count):
 
 
 class Program:
-    def __init__(self, label, argv, instance, settle, service=None, key=None):
+    def __init__(self, label, argv, instance, settle, service=None):
         self.label, self.argv, self.instance, self.settle = label, argv, instance, settle
-        self.service, self.key = service, key
+        self.service = service
 
     def run_once(self, watch, shot=None):
         if self.service:
-            self.service._control("POST", "reset", {})
+            self.service.reset()
             self.service.set_state(history=history(60))
         figures = {}
         watch.reset()
@@ -134,7 +134,7 @@ def main():
         floor = os.path.join(args.build, "bench", "floor", "kivo-floor")
         programs = [
             Program("KIVO (kivo-dev)", [os.path.join(args.build, "src", "app", "kivo-dev")], "kivo-dev",
-                    args.settle, service, key),
+                    args.settle, service),
             Program("floor, popup at launch", [floor], "kivo-floor", args.settle),
             Program("floor, popup on first click", [floor, "--popup-on-click"], "kivo-floor", args.settle),
         ]

@@ -53,6 +53,10 @@ class DevService:
         """Queues a scripted answer: path, action, count, delay_ms, drop, redirect, status, body."""
         return self._control("POST", "script", entry)
 
+    def reset(self):
+        """Back to the start state (history, tier, scripts, recorded requests); the key stays."""
+        return self._control("POST", "reset", {})
+
     def set_state(self, **state):
         return self._control("POST", "state", state)
 
