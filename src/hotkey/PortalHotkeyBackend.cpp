@@ -38,6 +38,9 @@ QString sessionHandleFrom(const QVariant &value) {
 PortalHotkeyBackend::PortalHotkeyBackend(QDBusConnection bus, QObject *parent) : QObject(parent), m_bus(bus) {
     qDBusRegisterMetaType<PortalShortcut>();
     qDBusRegisterMetaType<QList<PortalShortcut>>();
+    // QtDBus finds slot parameter types by name: before anything else on the bus has made it known,
+    // connecting the Activated slot would fail.
+    qRegisterMetaType<QDBusObjectPath>();
 
     if (!m_bus.isConnected()) {
         setAvailability(Availability::Missing, QStringLiteral("no D-Bus session bus"));
@@ -54,6 +57,7 @@ PortalHotkeyBackend::PortalHotkeyBackend(QDBusConnection bus, QObject *parent) :
             setAvailability(Availability::Missing, reply.error().message());
             return;
         }
+        m_portalOwner = reply.reply().service();
         const uint version = reply.value().variant().toUInt();
         if (version < 1) {
             setAvailability(Availability::Missing, QStringLiteral("the portal reports version %1").arg(version));
@@ -89,7 +93,7 @@ int PortalHotkeyBackend::installHandler(std::function<void()> handler, Handle &h
         return Unsupported;
     if (!m_activatedConnected) {
         m_activatedConnected =
-            m_bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
+            m_bus.connect(QString(), portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
                           SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
         if (!m_activatedConnected)
             return Unsupported;
@@ -152,12 +156,12 @@ QString PortalHotkeyBackend::watchRequest(const char *slot) {
     QString sender = m_bus.baseService().mid(1);
     sender.replace(u'.', u'_');
     m_requestPath = QStringLiteral("%1/request/%2/%3").arg(portalPath, sender, token);
-    m_bus.connect(portalService, m_requestPath, requestInterface, QStringLiteral("Response"), this, slot);
+    m_bus.connect(QString(), m_requestPath, requestInterface, QStringLiteral("Response"), this, slot);
     return token;
 }
 
 void PortalHotkeyBackend::unwatchRequest(const char *slot) {
-    m_bus.disconnect(portalService, m_requestPath, requestInterface, QStringLiteral("Response"), this, slot);
+    m_bus.disconnect(QString(), m_requestPath, requestInterface, QStringLiteral("Response"), this, slot);
     m_requestPath.clear();
 }
 
@@ -172,6 +176,8 @@ void PortalHotkeyBackend::createSession() {
 }
 
 void PortalHotkeyBackend::onCreateSessionResponse(uint response, const QVariantMap &results) {
+    if (!fromPortal())
+        return;
     unwatchRequest(SLOT(onCreateSessionResponse(uint, QVariantMap)));
     m_sessionRequested = false;
     if (response != 0) {
@@ -203,6 +209,8 @@ void PortalHotkeyBackend::bindShortcuts() {
 }
 
 void PortalHotkeyBackend::onBindShortcutsResponse(uint response, const QVariantMap &results) {
+    if (!fromPortal())
+        return;
     unwatchRequest(SLOT(onBindShortcutsResponse(uint, QVariantMap)));
     m_bindRequested = false;
     if (response != 0) {
@@ -227,6 +235,12 @@ void PortalHotkeyBackend::onBindShortcutsResponse(uint response, const QVariantM
     }
 }
 
+bool PortalHotkeyBackend::fromPortal() const {
+    // Signals are matched by path only, so their sender is checked here: only the portal that
+    // answered the version query may report responses and presses.
+    return calledFromDBus() && !m_portalOwner.isEmpty() && message().service() == m_portalOwner;
+}
+
 void PortalHotkeyBackend::closeSession() {
     if (m_sessionHandle.isEmpty())
         return;
@@ -238,7 +252,7 @@ void PortalHotkeyBackend::closeSession() {
 
 void PortalHotkeyBackend::onActivated(const QDBusObjectPath &session, const QString &id, qulonglong,
                                       const QVariantMap &) {
-    if (session.path() != m_sessionHandle || id != shortcutId || m_wantedTrigger.isEmpty())
+    if (!fromPortal() || session.path() != m_sessionHandle || id != shortcutId || m_wantedTrigger.isEmpty())
         return;
     if (const auto handler = m_handler)
         handler();

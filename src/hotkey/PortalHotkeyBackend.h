@@ -3,6 +3,7 @@
 #include "HotkeyBackend.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QString>
@@ -14,7 +15,7 @@
 // The portal answers asynchronously: a registration returns at once and the portal's verdict
 // (bound, refused, or no such portal) follows in the log. The compositor owns the binding; the
 // user may change its trigger in the desktop's own settings.
-class PortalHotkeyBackend : public QObject, public HotkeyBackend {
+class PortalHotkeyBackend : public QObject, public HotkeyBackend, protected QDBusContext {
     Q_OBJECT
 
 public:
@@ -43,12 +44,15 @@ private:
     void bindShortcuts();
     void closeSession();
     void closeSessionIfUnwanted();
+    bool fromPortal() const;
     // Subscribes to the Response of the request that will carry token, before the call is made,
     // so a fast answer cannot be missed.
     QString watchRequest(const char *slot);
     void unwatchRequest(const char *slot);
 
     QDBusConnection m_bus;
+    // The portal's unique bus name, learnt from its answer to the version query.
+    QString m_portalOwner;
     Availability m_availability = Availability::Unknown;
     std::function<void()> m_handler;
     bool m_activatedConnected = false;
