@@ -16,7 +16,7 @@ class DevService:
         self.key = key
         self._log = open(log_path, "w", encoding="utf-8")
         self._process = subprocess.Popen(
-            [program, "--port", str(port), "--key", key, "--verbose"],
+            [program, "--port", str(port), f"--key={key}", "--verbose"],
             stdout=subprocess.PIPE,
             stderr=self._log,
             stdin=subprocess.DEVNULL,

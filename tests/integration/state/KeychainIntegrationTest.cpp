@@ -189,8 +189,11 @@ public:
         int expireTimeout;
     };
     QList<Call> calls;
+    QStringList capabilities;
 
 public Q_SLOTS:
+    QStringList GetCapabilities() { return capabilities; }
+
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
                 const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout) {
         calls.append({appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout});
@@ -203,18 +206,32 @@ class NotifierTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A daemon that reads bodies as markup must get the reply's characters escaped, one that does not gets them
+    // as they are; either way the reply shows as typed.
+    void postsTheNotificationOverTheBus_data() {
+        QTest::addColumn<QStringList>("capabilities");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("plain daemon") << QStringList{QStringLiteral("body")}
+                                      << QStringLiteral("Reply <b>text</b> & x < y");
+        QTest::newRow("markup daemon") << QStringList{QStringLiteral("body"), QStringLiteral("body-markup")}
+                                       << QStringLiteral("Reply &lt;b&gt;text&lt;/b&gt; &amp; x &lt; y");
+    }
+
     void postsTheNotificationOverTheBus() {
+        QFETCH(QStringList, capabilities);
+        QFETCH(QString, body);
         QDBusConnection daemonSide =
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("notification-daemon"));
         QVERIFY(daemonSide.isConnected());
         NotificationListener listener;
+        listener.capabilities = capabilities;
         QVERIFY(daemonSide.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &listener,
                                           QDBusConnection::ExportAllSlots));
         QVERIFY(daemonSide.registerService(QStringLiteral("org.freedesktop.Notifications")));
 
         DBusNotifier notifier(QStringLiteral("kivo"));
         notifier.notify(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"), QStringLiteral("KIVO"),
-                        QStringLiteral("Reply <b>text</b>"));
+                        QStringLiteral("Reply <b>text</b> & x < y"));
         QTRY_COMPARE_WITH_TIMEOUT(listener.calls.size(), 1, 10000);
 
         const NotificationListener::Call &call = listener.calls.first();
@@ -222,13 +239,14 @@ private Q_SLOTS:
         QCOMPARE(call.replacesId, 0u);
         QCOMPARE(call.appIcon, QStringLiteral("kivo"));
         QCOMPARE(call.summary, QStringLiteral("KIVO"));
-        QCOMPARE(call.body, QStringLiteral("Reply <b>text</b>"));
+        QCOMPARE(call.body, body);
         QVERIFY(call.actions.isEmpty());
         QCOMPARE(call.hints, (QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("kivo")},
                                           {QStringLiteral("sound-name"), QStringLiteral("message-new-instant")}}));
         QCOMPARE(call.expireTimeout, -1);
 
         daemonSide.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        daemonSide.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
         QDBusConnection::disconnectFromBus(QStringLiteral("notification-daemon"));
     }
 };
