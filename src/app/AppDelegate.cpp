@@ -197,7 +197,13 @@ void AppDelegate::popoverActiveChanged() {
     }
     if (!m_popoverWasActive || !m_popover->isVisible())
         return;
-    m_closedByDesktop.start();
+    // Only a click on the tray icon itself reports back; where the host does not say where the
+    // icon is, any close might be that click.
+    const QRect icon = m_statusItem->geometry();
+    if (icon.isEmpty() || icon.contains(QCursor::pos()))
+        m_closedByDesktop.start();
+    else
+        m_closedByDesktop.invalidate();
     closePopover();
 }
 

@@ -63,7 +63,8 @@ private:
     QPointer<QQuickWindow> m_settingsWindow;
     // Set while the panel holds the keyboard, so that only a real loss of focus closes it.
     bool m_popoverWasActive = false;
-    // Started when the desktop closed the panel: a click on the tray icon first takes the focus
-    // from the panel and only then reports itself, and must not reopen what it just closed.
+    // Started when the desktop closed the panel, possibly for a click on the tray icon: that click
+    // first takes the focus from the panel and only then reports itself, and must not reopen what
+    // it just closed.
     QElapsedTimer m_closedByDesktop;
 };

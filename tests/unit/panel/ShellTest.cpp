@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPainter>
 #include <QQuickStyle>
 #include <QSignalSpy>
@@ -139,6 +141,8 @@ private Q_SLOTS:
         }
     }
 
+    // Each opening shows the panel at the size chosen by then, checks the segment once and reloads
+    // the history as the service has it at that moment; each close stops the checks.
     void toggleOpensAtTheStoredSizeAndClosesAgain() {
         DevService service;
         QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
@@ -146,28 +150,36 @@ private Q_SLOTS:
         harness.serverURL = service.origin();
         const auto state = harness.make();
         AppState::setShared(state.get());
+        QTRY_VERIFY(state->isApiKeyLoaded());
         state->setApiKey(DevService::defaultKey());
         AppDelegate delegate(state.get());
         delegate.applicationDidFinishLaunching();
         QCOMPARE(AppDelegate::shared(), &delegate);
         QTRY_VERIFY(delegate.popover());
         QVERIFY(!delegate.popover()->isVisible());
+        QVERIFY(service.setState({{"segment", true}}));
         QVERIFY(service.clearRequests());
 
         delegate.togglePopover();
         QVERIFY(panelIs(delegate, *state, true));
         QCOMPARE(delegate.popover()->size(), QSize(380, 500));
-        QTRY_COMPARE(historyRequests(service), 1);
+        QTRY_VERIFY(state->hasActiveSegment());
+        QTRY_COMPARE(state->messageCount(), 4);
+        QCOMPARE(historyRequests(service), 1);
 
         delegate.togglePopover();
         QVERIFY(panelIs(delegate, *state, false));
 
-        // A size chosen meanwhile applies at the next opening, which reloads the history again.
+        // Meanwhile: a larger panel is chosen, the segment ends, the service forgets all but one message.
         state->setPopoverSize(PopoverSize::Large);
+        QVERIFY(service.setState(
+            {{"segment", false}, {"history", QJsonArray{QJsonObject{{"role", "user"}, {"content", "kept"}}}}}));
         Q_EMIT state->toggleRequested();
         QVERIFY(panelIs(delegate, *state, true));
         QCOMPARE(delegate.popover()->size(), QSize(440, 600));
-        QTRY_COMPARE(historyRequests(service), 2);
+        QTRY_VERIFY(!state->hasActiveSegment());
+        QTRY_COMPARE(state->messageCount(), 1);
+        QCOMPARE(historyRequests(service), 2);
         Q_EMIT state->toggleRequested();
         QVERIFY(panelIs(delegate, *state, false));
         AppState::setShared(nullptr);
@@ -205,6 +217,8 @@ private Q_SLOTS:
         StateHarness harness;
         const auto state = harness.make();
         AppState::setShared(state.get());
+        // The window checks the connection at once; without a key that needs no service.
+        QTRY_VERIFY(state->isApiKeyLoaded());
         AppDelegate delegate(state.get());
         delegate.applicationDidFinishLaunching();
 
