@@ -19,7 +19,9 @@ Item {
         const message = Whitespace.trimmed(area.text);
         if (message.length === 0)
             return;
-        area.clear();
+        // Without a key AppState refuses the send and asks for one; the text stays for the retry.
+        if (AppState.apiKey.length > 0)
+            area.clear();
         AppState.send(message);
     }
 

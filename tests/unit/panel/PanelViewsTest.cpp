@@ -387,8 +387,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!panel.state->isLoading(), 15000);
     }
 
-    void returnWithoutAKeyStillEmptiesTheField() {
-        PanelFixture panel(popoverQml);
+    // A send refused for lack of a key must not lose what was typed: once a key is set, Return sends it.
+    void returnWithoutAKeyKeepsTheTextForTheRetry() {
+        DevService service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        PanelFixture panel(popoverQml, service.origin());
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
         auto *field = panel.find("inputField");
         QTRY_VERIFY(field->property("fieldFocused").toBool());
@@ -396,9 +399,18 @@ private Q_SLOTS:
 
         QTest::keyClick(panel.window.get(), Qt::Key_Return);
 
-        QCOMPARE(field->property("text").toString(), QString());
+        QCOMPARE(field->property("text").toString(), QStringLiteral("hello"));
         QCOMPARE(panel.state->messageCount(), 0);
         QCOMPARE(panel.state->errorMessageText(), QStringLiteral("Please configure your API key in Settings"));
+        QVERIFY(panel.find("errorBanner")->isVisible());
+
+        panel.state->setApiKey(DevService::defaultKey());
+        QTRY_VERIFY(field->property("fieldFocused").toBool());
+        QTest::keyClick(panel.window.get(), Qt::Key_Return);
+
+        QCOMPARE(field->property("text").toString(), QString());
+        QTRY_VERIFY(panel.state->messageCount() > 0);
+        QCOMPARE(panel.state->messages().first().content, QStringLiteral("hello"));
     }
 
     void blankTextStaysAndIsNotSent() {
