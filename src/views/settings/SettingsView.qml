@@ -11,6 +11,24 @@ Pane {
     implicitHeight: 350
     padding: 0
 
+    // The style's own palette does not follow every platform theme, while Theme does; the controls
+    // take Theme's so their backgrounds match the text drawn on them, light or dark.
+    palette.window: Theme.palette.window
+    palette.windowText: Theme.palette.windowText
+    palette.base: Theme.palette.base
+    palette.alternateBase: Theme.palette.alternateBase
+    palette.text: Theme.palette.text
+    palette.placeholderText: Theme.palette.placeholderText
+    palette.button: Theme.palette.button
+    palette.buttonText: Theme.palette.buttonText
+    palette.highlight: Theme.palette.highlight
+    palette.highlightedText: Theme.palette.highlightedText
+    palette.light: Theme.palette.light
+    palette.midlight: Theme.palette.midlight
+    palette.mid: Theme.palette.mid
+    palette.dark: Theme.palette.dark
+    palette.shadow: Theme.palette.shadow
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
