@@ -33,6 +33,9 @@ const QString appName = QStringLiteral("KIVO");
 // A tray click reaches us this long at most after the focus change it caused.
 constexpr auto sameClickWindow = std::chrono::milliseconds(400);
 
+// How long the panel waits for the tray host to show the icon's window before it is built anyway.
+constexpr auto popoverBuildDelay = std::chrono::milliseconds(1000);
+
 // The views sit centred in their window: the panel's content takes a new size at once, its
 // window only at the next opening.
 const QByteArray popoverQml = QByteArrayLiteral("import QtQuick\n"
@@ -98,9 +101,19 @@ void AppDelegate::applicationDidFinishLaunching() {
     m_statusItem->setContextMenu(m_menu.get());
     m_statusItem->show();
 
-    // The icon is up first; the panel is built as soon as the event loop is idle, so the first
-    // click finds it ready. Nothing is fetched until the panel opens.
-    QTimer::singleShot(0, this, &AppDelegate::createPopover);
+    // The icon is up first. The panel is built once the tray host has shown the icon's window, so
+    // that building it does not hold up the docking, and well before a first click is likely; a
+    // host that shows the icon without a window of ours gets it after a short wait. A click that
+    // comes sooner builds it on the spot. Nothing is fetched until the panel opens.
+    qApp->installEventFilter(this);
+    QTimer::singleShot(popoverBuildDelay, this, &AppDelegate::createPopover);
+}
+
+bool AppDelegate::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Expose && !m_popover && watched->isWindowType() &&
+        static_cast<QWindow *>(watched)->isExposed())
+        QTimer::singleShot(0, this, &AppDelegate::createPopover);
+    return QObject::eventFilter(watched, event);
 }
 
 QIcon AppDelegate::loadMenuBarImage() const {
@@ -124,6 +137,7 @@ QQuickItem *AppDelegate::createView(const QByteArray &qml, QQuickWindow *window)
 }
 
 void AppDelegate::createPopover() {
+    qApp->removeEventFilter(this);
     if (m_popover)
         return;
     m_popover = std::make_unique<QQuickWindow>();

@@ -27,8 +27,10 @@ public:
     // The delegate, once launch has finished.
     static AppDelegate *shared();
 
-    // The launch steps: tray icon first, the panel is built right after, while the app is idle.
+    // The launch steps: tray icon first, the panel is built once the icon is docked.
     void applicationDidFinishLaunching();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:
     // Opens the panel under the tray icon, or closes it.

@@ -213,6 +213,27 @@ private Q_SLOTS:
         AppState::setShared(nullptr);
     }
 
+    // The panel is built a while after launch; a click that comes sooner opens it at once, and the
+    // late build leaves that open panel alone.
+    void clickBeforeThePanelIsBuiltOpensItAtOnce() {
+        StateHarness harness;
+        const auto state = harness.make();
+        AppState::setShared(state.get());
+        AppDelegate delegate(state.get());
+        delegate.applicationDidFinishLaunching();
+        QVERIFY(!delegate.popover());
+
+        Q_EMIT delegate.statusItem()->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(panelIs(delegate, *state, true));
+        const QPointer<QQuickWindow> panel = delegate.popover();
+        QTest::qWait(1500);
+        QCOMPARE(delegate.popover(), panel.data());
+        QVERIFY(panelIs(delegate, *state, true));
+        delegate.togglePopover();
+        QVERIFY(panelIs(delegate, *state, false));
+        AppState::setShared(nullptr);
+    }
+
     void settingsWindowIsOneAndComesToTheFront() {
         StateHarness harness;
         const auto state = harness.make();
