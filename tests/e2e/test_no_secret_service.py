@@ -18,7 +18,10 @@ class NoSecretServiceTest(KivoTestCase):
         self.wait_for(lambda nodes: self.find(nodes, contains="Please configure your API key in Settings"),
                       "the banner asking for an API key")
         self.snap("no-key")
-        self.assertFalse(self.find(self.ui(), contains="Is anybody there?"), "nothing is added to the list")
+        nodes = self.ui()
+        self.assertFalse(self.bubbles(nodes, "user") + self.bubbles(nodes, "assistant"), "nothing is added to the list")
+        self.assertEqual(self.find(nodes, name="Message KIVO...")[0].text, "Is anybody there?",
+                         "the field keeps the refused message")
         self.assertEqual(self.service.requests(), [], "nothing is sent to the service")
 
 
