@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KIVO.Settings
 import KIVO.State
 import KIVO.Theme
 
@@ -36,12 +37,15 @@ ScrollView {
                     id: apiKeyField
                     objectName: "apiKeyField"
 
+                    // Screen readers get the name in both forms and the key only as shown: masked
+                    // unless the eye button shows it. No Accessible.* on this field: that would make
+                    // Qt Quick's own accessible object for it, which may be cached before this one.
+                    SecretField.name: qsTr("API Key")
                     Layout.fillWidth: true
                     placeholderText: qsTr("API Key")
                     text: AppState.apiKey
                     echoMode: connection.showingAPIKey ? TextInput.Normal : TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                    Accessible.name: qsTr("API Key")
                     // Saved on every edit, typed or pasted.
                     onTextEdited: {
                         AppState.apiKey = text;

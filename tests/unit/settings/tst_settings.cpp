@@ -5,9 +5,11 @@
 #include "ScriptedHotkeyBackend.h"
 #include "StateHarness.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
 #include <QSettings>
 #include <QtQuickTest>
 
@@ -92,6 +94,54 @@ public:
         answer.body = QByteArrayLiteral(R"({"success":true,"data":{"status":"degraded"}})");
         answer.delayMs = ms;
         m_service.script(answer);
+    }
+
+    // What a screen reader gets of item: its name, description, value, role and states, the whole of its
+    // text and every piece of it the text interface hands out, and whether its parent lists it.
+    Q_INVOKABLE QVariantMap accessibleView(QQuickItem *item) const {
+        // Switched on as a starting screen reader does: Qt Quick then sets up its own accessible objects.
+        QAccessible::setActive(true);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+        if (!accessible)
+            return {};
+        QAccessibleInterface *parent = accessible->parent();
+        QVariantMap view{
+            {QStringLiteral("name"), accessible->text(QAccessible::Name)},
+            {QStringLiteral("description"), accessible->text(QAccessible::Description)},
+            {QStringLiteral("value"), accessible->text(QAccessible::Value)},
+            {QStringLiteral("role"), int(accessible->role())},
+            {QStringLiteral("passwordEdit"), bool(accessible->state().passwordEdit)},
+            {QStringLiteral("editable"), bool(accessible->state().editable)},
+            {QStringLiteral("focusable"), bool(accessible->state().focusable)},
+            {QStringLiteral("listedByParent"), parent && parent->indexOfChild(accessible) >= 0},
+        };
+        if (QAccessibleTextInterface *text = accessible->textInterface()) {
+            const int count = text->characterCount();
+            view[QStringLiteral("characterCount")] = count;
+            view[QStringLiteral("text")] = text->text(0, count);
+            QStringList pieces;
+            for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                        QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
+                for (const int offset : {0, count / 2, count - 1}) {
+                    int start = 0;
+                    int end = 0;
+                    pieces << text->textAtOffset(offset, boundary, &start, &end)
+                           << text->textBeforeOffset(offset, boundary, &start, &end)
+                           << text->textAfterOffset(offset, boundary, &start, &end);
+                }
+            }
+            view[QStringLiteral("pieces")] = pieces;
+        }
+        return view;
+    }
+    // Focuses item the way a screen reader does, through its accessible "SetFocus" action; false when it
+    // offers none.
+    Q_INVOKABLE bool focusAccessibly(QQuickItem *item) const {
+        QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(item)->actionInterface();
+        if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()))
+            return false;
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+        return true;
     }
 
     Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }

@@ -58,6 +58,62 @@ TestCase {
         compare(field.text, "sk-secret");
     }
 
+    // What a screen reader gets of the key field in each form the eye button leaves it in. The field's
+    // accessible object is asked for before the clicks, as a screen reader holds on to it.
+    function test_screenReaderGetsTheKeyOnlyAsShown_data() {
+        return [{
+                "tag": "masked at first",
+                "clicks": 0,
+                "shown": false
+            }, {
+                "tag": "shown by the eye",
+                "clicks": 1,
+                "shown": true
+            }, {
+                "tag": "masked again",
+                "clicks": 2,
+                "shown": false
+            }];
+    }
+
+    function test_screenReaderGetsTheKeyOnlyAsShown(data) {
+        const key = "sk-secret";
+        AppState.apiKey = key;
+        const view = makeView();
+        const field = child(view, "apiKeyField");
+        Probe.accessibleView(field);
+        for (let i = 0; i < data.clicks; ++i)
+            mouseClick(child(view, "revealButton"));
+        const seen = Probe.accessibleView(field);
+        compare(seen.name, "API Key");
+        compare(seen.description, "API Key");
+        compare(seen.role, Accessible.EditableText);
+        compare(seen.passwordEdit, !data.shown);
+        verify(seen.editable && seen.focusable);
+        verify(seen.listedByParent);
+        const expected = data.shown ? key : field.passwordCharacter.repeat(key.length);
+        compare(seen.value, expected);
+        compare(seen.text, expected);
+        compare(seen.characterCount, key.length);
+        // Characters, words and lines: the key's own while shown, none at all while masked.
+        if (data.shown)
+            verify(seen.pieces.indexOf("secret") >= 0, seen.pieces);
+        else
+            compare(seen.pieces.filter(piece => piece !== ""), []);
+    }
+
+    function test_screenReaderCanFocusTheMaskedFieldAndTypeIntoIt() {
+        AppState.apiKey = "sk-secret";
+        const view = makeView();
+        const field = child(view, "apiKeyField");
+        verify(!field.activeFocus);
+        verify(Probe.focusAccessibly(field));
+        verify(field.activeFocus);
+        keyClick(Qt.Key_X);
+        compare(AppState.apiKey, "sk-secretx");
+        compare(Probe.accessibleView(field).text, field.passwordCharacter.repeat(10));
+    }
+
     function test_everyKeystrokeSavesTheKeyToTheSecretStoreOnly() {
         const view = makeView();
         const field = child(view, "apiKeyField");
