@@ -30,8 +30,11 @@ AppDelegate *s_shared = nullptr;
 
 const QString appName = QStringLiteral("KIVO");
 
-// A tray click reaches us this long at most after the focus change it caused.
-constexpr auto sameClickWindow = std::chrono::milliseconds(400);
+// How long after a focus-loss close the tray click that caused it may still arrive. Where the host says
+// where the icon is and the pointer is on it, that click is certain to follow, however busy the machine;
+// elsewhere any close might be that click, so the window stays short.
+constexpr auto sameClickOnIcon = std::chrono::milliseconds(3000);
+constexpr auto sameClickAnywhere = std::chrono::milliseconds(400);
 
 // How long the panel waits for the tray host to show the icon's window before it is built anyway.
 constexpr auto popoverBuildDelay = std::chrono::milliseconds(1000);
@@ -197,7 +200,7 @@ void AppDelegate::closePopover() {
 void AppDelegate::statusItemActivated(QSystemTrayIcon::ActivationReason reason) {
     if (reason != QSystemTrayIcon::Trigger)
         return;
-    const bool sameClick = m_closedByDesktop.isValid() && m_closedByDesktop.elapsed() < sameClickWindow.count();
+    const bool sameClick = m_closedByDesktop.isValid() && m_closedByDesktop.elapsed() < m_sameClickWindow.count();
     m_closedByDesktop.invalidate();
     if (sameClick && !m_popover->isVisible())
         return;
@@ -214,10 +217,12 @@ void AppDelegate::popoverActiveChanged() {
     // Only a click on the tray icon itself reports back; where the host does not say where the
     // icon is, any close might be that click.
     const QRect icon = m_statusItem->geometry();
-    if (icon.isEmpty() || icon.contains(QCursor::pos()))
+    if (icon.isEmpty() || icon.contains(QCursor::pos())) {
+        m_sameClickWindow = icon.isEmpty() ? sameClickAnywhere : sameClickOnIcon;
         m_closedByDesktop.start();
-    else
+    } else {
         m_closedByDesktop.invalidate();
+    }
     closePopover();
 }
 

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSystemTrayIcon>
 
+#include <chrono>
 #include <memory>
 
 class AppState;
@@ -69,4 +70,5 @@ private:
     // first takes the focus from the panel and only then reports itself, and must not reopen what
     // it just closed.
     QElapsedTimer m_closedByDesktop;
+    std::chrono::milliseconds m_sameClickWindow{0};
 };
