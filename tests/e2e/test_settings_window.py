@@ -12,10 +12,10 @@ from kivo_settings_helpers import click, open_settings, showing, switch_tab, wai
 KEYCHAIN_SERVICE = os.environ.get("KIVO_KEYCHAIN_SERVICE", "KIVO")
 
 
-def api_key_field(case):
-    # Qt gives a masked field no accessible name; its placeholder "API Key" is the description in either form.
-    nodes = case.wait_for(lambda nodes: case.find(nodes, description="API Key"), "the API key field")
-    return case.find(nodes, description="API Key")[0]
+def api_key_field(case, role=None):
+    """The API key field, once it is there (in this role: "password text" while masked, "text" while shown)."""
+    nodes = case.wait_for(lambda nodes: case.find(nodes, name="API Key", role=role), "the API key field")
+    return case.find(nodes, name="API Key", role=role)[0]
 
 
 class SettingsWithStoredKeyTest(KivoTestCase):
@@ -31,6 +31,16 @@ class SettingsWithStoredKeyTest(KivoTestCase):
         switch_tab(self, "Connection")
         field = api_key_field(self)
         self.assertEqual(field.role, "password text", "the key starts masked")
+        # A screen reader reads the masked key as the screen shows it: one mask character per character.
+        key = self.service.key
+        self.assertEqual(len(field.text), len(key), "one mask character per character of the key")
+        self.assertEqual(len(set(field.text)), 1, "nothing but the mask character")
+        self.assertNotIn(field.text[0], key)
+        self.assertNotIn(key, field.name + field.description)
+        click(wait_node(self, "Show API Key"))
+        self.assertEqual(api_key_field(self, role="text").text, key, "the key shown by the eye button")
+        click(wait_node(self, "Hide API Key"))
+        api_key_field(self, role="password text")
         for name in ("Show API Key", "Open Developer Settings"):
             self.assertTrue(showing(self, self.ui(), name), f"{name!r} in the Connection tab")
         self.assertTrue(self.find(self.ui(), contains="1. Visit 127.0.0.1/settings#developer"))
