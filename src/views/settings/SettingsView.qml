@@ -18,7 +18,6 @@ Pane {
     palette.base: Theme.palette.base
     palette.alternateBase: Theme.palette.alternateBase
     palette.text: Theme.palette.text
-    palette.placeholderText: Theme.palette.placeholderText
     palette.button: Theme.palette.button
     palette.buttonText: Theme.palette.buttonText
     palette.highlight: Theme.palette.highlight
