@@ -1,13 +1,10 @@
 #include "HotkeyService.h"
 
+#include "ModifierMask.h"
+
 #include "Log.h"
 
-namespace {
-constexpr quint32 cmdKey = 256;
-constexpr quint32 shiftKey = 512;
-constexpr quint32 optionKey = 2048;
-constexpr quint32 controlKey = 4096;
-} // namespace
+using namespace ModifierMask;
 
 HotkeyService &HotkeyService::shared() {
     // Never destroyed: the backend may hold a display connection that is gone by the time statics are torn down.

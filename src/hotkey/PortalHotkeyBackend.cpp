@@ -1,5 +1,7 @@
 #include "PortalHotkeyBackend.h"
 
+#include "ModifierMask.h"
+
 #include "KeyCodeTable.h"
 #include "Log.h"
 #include "PortalShortcut.h"
@@ -21,10 +23,7 @@ const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request"
 const QString sessionInterface = QStringLiteral("org.freedesktop.portal.Session");
 const QString shortcutId = QStringLiteral("toggle-panel");
 
-constexpr quint32 cmdKey = 256;
-constexpr quint32 shiftKey = 512;
-constexpr quint32 optionKey = 2048;
-constexpr quint32 controlKey = 4096;
+using namespace ModifierMask;
 
 QString sessionHandleFrom(const QVariant &value) {
     // Some portal versions send the handle as a string, others as an object path.

@@ -1,5 +1,7 @@
 #include "X11HotkeyBackend.h"
 
+#include "ModifierMask.h"
+
 #include "KeyCodeTable.h"
 
 #include <QCoreApplication>
@@ -13,10 +15,7 @@
 
 namespace {
 
-constexpr quint32 cmdKey = 256;
-constexpr quint32 shiftKey = 512;
-constexpr quint32 optionKey = 2048;
-constexpr quint32 controlKey = 4096;
+using namespace ModifierMask;
 
 // ⌘ is the Super key, which X puts on Mod4; ⌥ is Alt on Mod1.
 uint16_t toXModifiers(quint32 modifiers) {

@@ -1,5 +1,7 @@
 #include "AppState.h"
 
+#include "ModifierMask.h"
+
 #include "HotkeyService.h"
 #include "KeyNames.h"
 #include "Log.h"
@@ -27,10 +29,7 @@ constexpr int historyLimit = 60;
 constexpr int initialVisibleMessageCount = 20;
 constexpr quint32 defaultHotkeyKeyCode = 46;
 constexpr quint32 defaultHotkeyModifiers = 768;
-constexpr quint32 cmdKey = 256;
-constexpr quint32 shiftKey = 512;
-constexpr quint32 optionKey = 2048;
-constexpr quint32 controlKey = 4096;
+using namespace ModifierMask;
 
 namespace Keys {
 const QString popoverSize = QStringLiteral("popoverSize");

@@ -1,15 +1,12 @@
 #include "HotkeyCapturingView.h"
 
+#include "ModifierMask.h"
+
 #include "KeyCodeTable.h"
 
 #include <QKeyEvent>
 
-namespace {
-constexpr quint32 cmdKey = 256;
-constexpr quint32 shiftKey = 512;
-constexpr quint32 optionKey = 2048;
-constexpr quint32 controlKey = 4096;
-} // namespace
+using namespace ModifierMask;
 
 HotkeyCapturingView::HotkeyCapturingView(QQuickItem *parent) : QQuickItem(parent) {
     setActiveFocusOnTab(false);
