@@ -75,8 +75,7 @@ class DevService:
 
 def _service_module():
     loader = importlib.machinery.SourceFileLoader("kivo_dev_service", program_path())
-    spec = importlib.util.spec_from_loader(loader.name, loader)
-    module = importlib.util.module_from_spec(spec)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
     loader.exec_module(module)
     return module
 
