@@ -198,7 +198,8 @@ void AppDelegate::closePopover() {
 }
 
 void AppDelegate::statusItemActivated(QSystemTrayIcon::ActivationReason reason) {
-    if (reason != QSystemTrayIcon::Trigger)
+    // A second click soon after the first arrives as a double click, not a trigger; it still toggles.
+    if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
         return;
     const bool sameClick = m_closedByDesktop.isValid() && m_closedByDesktop.elapsed() < m_sameClickWindow.count();
     m_closedByDesktop.invalidate();

@@ -49,6 +49,12 @@ class PanelTest(KivoTestCase):
         self.open_panel()
         self.service.wait_for_requests("/v0/api/data", 3)
 
+    def test_two_quick_clicks_open_and_close_the_panel(self):
+        # The second click of a quick pair reaches the icon as a double click; it must toggle like any click.
+        x11.click_centre_twice(self.icon.id, 150)
+        wait_until(lambda: self.panel_window() is None, "the panel closed again by the second of two quick clicks")
+        self.snap("after-two-clicks")
+
     def test_sent_message_gets_reply_without_emotion_tag(self):
         self.open_panel()
         self.wait_for(lambda nodes: self.bubbles(nodes, "assistant"), "the history")

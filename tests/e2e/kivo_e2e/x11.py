@@ -70,6 +70,13 @@ def click_centre(wid):
     _run("xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
 
 
+def click_centre_twice(wid, delay_ms):
+    """Two clicks delay_ms apart: close enough together for the toolkit to take the second as a double click."""
+    x, y, width, height = geometry(wid)
+    _run("xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "--repeat", "2", "--delay",
+         str(delay_ms), "1")
+
+
 def click_at(x, y):
     _run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
