@@ -3,6 +3,8 @@
 import os
 import subprocess
 
+from . import processes
+
 
 class App:
     def __init__(self, program, log_path, extra_env=None):
@@ -31,12 +33,6 @@ class App:
 
     def stop(self):
         """Ends the program; returns its exit status (negative: the signal that ended it)."""
-        if self._process.poll() is None:
-            self._process.terminate()
-            try:
-                self._process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self._process.kill()
-                self._process.wait(timeout=5)
+        processes.terminate(self._process)
         self._log.close()
         return self._process.returncode

@@ -9,6 +9,7 @@ import subprocess
 import urllib.request
 
 from .waiting import wait_until
+from . import processes
 
 
 class DevService:
@@ -32,13 +33,7 @@ class DevService:
         self.origin = match[1]
 
     def stop(self):
-        if self._process.poll() is None:
-            self._process.terminate()
-            try:
-                self._process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self._process.kill()
-                self._process.wait(timeout=5)
+        processes.terminate(self._process)
         self._process.stdout.close()
         self._log.close()
 
