@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import KIVO.Panel
 import KIVO.State
 import KIVO.Theme
@@ -120,28 +119,31 @@ Item {
             width: list.width
             height: loadMore.visible ? loadMore.height + 8 + list.spacing : 0
 
-            AbstractButton {
+            PanelButton {
                 id: loadMore
                 objectName: "loadMoreButton"
                 x: chat.inset
                 width: list.width - 2 * chat.inset
+                height: loadMoreText.implicitHeight
                 visible: AppState.visibleMessageCount < AppState.messageCount
-                focusPolicy: Qt.TabFocus
-                background: null
-                contentItem: Text {
+                accessibleName: "Load earlier messages"
+                onClicked: chat.loadEarlierMessages()
+
+                Text {
+                    id: loadMoreText
+                    width: parent.width
                     text: "Load earlier messages"
                     textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.secondary
                     horizontalAlignment: Text.AlignHCenter
                 }
-                Accessible.name: "Load earlier messages"
-                onClicked: chat.loadEarlierMessages()
             }
         }
+    }
 
-        ScrollBar.vertical: ScrollBar {
-            onPressedChanged: list.pinned = !pressed && list.atYEnd
-        }
+    ListScrollBar {
+        flickable: list
+        onPressedChanged: list.pinned = !pressed && list.atYEnd
     }
 }

@@ -1,25 +1,26 @@
 import QtQuick
-import QtQuick.Layouts
 import KIVO.Theme
 
 // Shown while there is no conversation yet.
 Item {
-    ColumnLayout {
+    id: empty
+
+    Column {
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 32)
+        width: Math.min(implicitWidth, empty.width - 32)
         spacing: 8
 
         SymbolImage {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 36
-            Layout.preferredHeight: 36
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 36
+            height: 36
             name: "bubble.left.and.bubble.right"
             color: Theme.secondary
         }
 
         Text {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: parent.width
+            width: Math.min(implicitWidth, empty.width - 32)
+            anchors.horizontalCenter: parent.horizontalCenter
             text: "Start a conversation"
             textFormat: Text.PlainText
             font: Theme.headline
@@ -29,8 +30,8 @@ Item {
         }
 
         Text {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: parent.width
+            width: Math.min(implicitWidth, empty.width - 32)
+            anchors.horizontalCenter: parent.horizontalCenter
             text: "Type a message below to chat with KIVO"
             textFormat: Text.PlainText
             font: Theme.caption

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import KIVO.Panel
 import KIVO.State
 import KIVO.Theme
@@ -85,7 +83,7 @@ Item {
         border.width: Theme.hairline
         border.color: Theme.quaternary
 
-        ScrollView {
+        Flickable {
             id: scroll
             objectName: "inputScroll"
             anchors.left: parent.left
@@ -96,22 +94,37 @@ Item {
             anchors.bottomMargin: 8 + box.lineInset
             readonly property real lineHeight: area.lineCount > 0 ? area.contentHeight / area.lineCount : metrics.height
             height: Math.min(area.implicitHeight, Math.ceil(lineHeight * Math.max(1, field.maxLines)))
-            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+            contentWidth: width
+            contentHeight: area.implicitHeight
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
 
-            TextArea {
+            // Keeps the line being typed in view once the text is taller than the field.
+            function ensureVisible(cursor) {
+                if (contentY >= cursor.y)
+                    contentY = cursor.y;
+                else if (contentY + height <= cursor.y + cursor.height)
+                    contentY = cursor.y + cursor.height - height;
+            }
+
+            TextEdit {
                 id: area
                 objectName: "inputArea"
-                padding: 0
-                background: null
-                placeholderText: "Message KIVO..."
-                placeholderTextColor: Theme.tertiary
+                width: scroll.width
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
                 font: Theme.body
                 color: Theme.primary
+                selectionColor: Theme.palette.highlight
+                selectedTextColor: Theme.palette.highlightedText
                 enabled: !AppState.isLoading
                 selectByMouse: true
+                activeFocusOnTab: true
+                Accessible.role: Accessible.EditableText
                 Accessible.name: "Message KIVO..."
+
+                onCursorRectangleChanged: scroll.ensureVisible(cursorRectangle)
 
                 Keys.onPressed: event => {
                     if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
@@ -125,27 +138,42 @@ Item {
                         field.sendMessage();
                     }
                 }
+
+                Text {
+                    objectName: "inputPlaceholder"
+                    anchors.fill: parent
+                    visible: area.length === 0 && area.preeditText.length === 0
+                    text: "Message KIVO..."
+                    textFormat: Text.PlainText
+                    font: area.font
+                    color: Theme.tertiary
+                    elide: Text.ElideRight
+                }
             }
         }
 
-        AbstractButton {
+        PanelButton {
             id: sendButton
             objectName: "sendButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.rightMargin: 12
             anchors.bottomMargin: 8
-            implicitWidth: 22
-            implicitHeight: 22
+            width: 22
+            height: 22
             enabled: field.canSend
-            focusPolicy: Qt.NoFocus
-            background: null
-            contentItem: SymbolImage {
+            // Return sends from the field; the button takes no focus from it.
+            activeFocusOnTab: false
+            // Dimmed by its colour, not by the button's own fading.
+            opacity: 1
+            accessibleName: "Send message"
+            onClicked: field.sendMessage()
+
+            SymbolImage {
+                anchors.fill: parent
                 name: "arrow.up.circle.fill"
                 color: field.canSend ? Theme.accent : Theme.secondary
             }
-            Accessible.name: "Send message"
-            onClicked: field.sendMessage()
         }
     }
 }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import KIVO.State
 import KIVO.Theme
 
@@ -25,73 +23,84 @@ Rectangle {
         onActivated: root.closeRequested()
     }
 
-    ColumnLayout {
-        anchors.fill: parent
+    Item {
+        id: header
+        objectName: "header"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: root.border.width
-        spacing: 0
+        height: Math.max(segmentMarker.implicitHeight, settingsButton.height) + 12
+        // Above the views below it, so that the settings button's tip can hang over them.
+        z: 1
 
-        RowLayout {
-            objectName: "header"
-            Layout.fillWidth: true
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
-            Layout.topMargin: 6
-            Layout.bottomMargin: 6
-            spacing: 8
+        Text {
+            id: segmentMarker
+            objectName: "segmentMarker"
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            visible: AppState.hasActiveSegment
+            text: "[ SEGMENT ACTIVE ]"
+            textFormat: Text.PlainText
+            font: Theme.caption2
+            color: Theme.cyan
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
 
-            Text {
-                objectName: "segmentMarker"
-                visible: AppState.hasActiveSegment
-                text: "[ SEGMENT ACTIVE ]"
-                textFormat: Text.PlainText
-                font: Theme.caption2
-                color: Theme.cyan
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
+        PanelButton {
+            id: settingsButton
+            objectName: "settingsButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            accessibleName: "Settings"
+            toolTip: "Settings"
+            onClicked: root.openSettings()
 
-            Item {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 8
-            }
-
-            AbstractButton {
-                id: settingsButton
-                objectName: "settingsButton"
-                implicitWidth: 16
-                implicitHeight: 16
-                focusPolicy: Qt.TabFocus
-                background: null
-                contentItem: SymbolImage {
-                    name: "gearshape"
-                    color: Theme.tertiary
-                }
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: "Settings"
-                Accessible.name: "Settings"
-                onClicked: root.openSettings()
+            SymbolImage {
+                anchors.fill: parent
+                name: "gearshape"
+                color: Theme.tertiary
             }
         }
+    }
 
-        ErrorBanner {
-            objectName: "errorBanner"
-            Layout.fillWidth: true
-            visible: AppState.showError && AppState.hasErrorMessage
-            message: AppState.errorMessage
-            onDismiss: AppState.showError = false
-        }
+    ErrorBanner {
+        id: banner
+        objectName: "errorBanner"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.leftMargin: root.border.width
+        anchors.rightMargin: root.border.width
+        height: visible ? implicitHeight : 0
+        visible: AppState.showError && AppState.hasErrorMessage
+        message: AppState.errorMessage
+        onDismiss: AppState.showError = false
+    }
 
-        ChatView {
-            objectName: "chatView"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-        }
+    ChatView {
+        objectName: "chatView"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: banner.bottom
+        anchors.bottom: input.top
+        anchors.leftMargin: root.border.width
+        anchors.rightMargin: root.border.width
+    }
 
-        InputField {
-            objectName: "inputField"
-            Layout.fillWidth: true
-            maxLines: 5
-        }
+    InputField {
+        id: input
+        objectName: "inputField"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: root.border.width
+        height: implicitHeight
+        maxLines: 5
     }
 }
