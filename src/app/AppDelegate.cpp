@@ -58,12 +58,8 @@ constexpr QSize settingsSize(450, 350);
 
 } // namespace
 
-AppDelegate::AppDelegate(AppState *state, QObject *parent)
-    : QObject(parent), m_state(state), m_engine(std::make_unique<QQmlEngine>()) {
-    connect(m_state, &AppState::toggleRequested, this, &AppDelegate::togglePopover);
-    // Qt.quit() from the views (the settings window's "Quit KIVO") ends the application.
-    connect(m_engine.get(), &QQmlEngine::quit, qApp, &QCoreApplication::quit);
-}
+AppDelegate::AppDelegate(StateFactory makeState, QObject *parent)
+    : QObject(parent), m_makeState(std::move(makeState)) {}
 
 AppDelegate::~AppDelegate() {
     if (s_shared == this)
@@ -104,10 +100,11 @@ void AppDelegate::applicationDidFinishLaunching() {
     m_statusItem->setContextMenu(m_menu.get());
     m_statusItem->show();
 
-    // The icon is up first. The panel is built once the tray host has shown the icon's window, so
-    // that building it does not hold up the docking, and well before a first click is likely; a
-    // host that shows the icon without a window of ours gets it after a short wait. A click that
-    // comes sooner builds it on the spot. Nothing is fetched until the panel opens.
+    // The icon is up first. The state (settings, key, shortcut) and then the panel are made once
+    // the tray host has shown the icon's window, so that making them does not hold up the docking,
+    // and well before a first click is likely; a host that shows the icon without a window of ours
+    // gets them after a short wait. A click that comes sooner makes them on the spot. Nothing is
+    // fetched until the panel opens.
     qApp->installEventFilter(this);
     QTimer::singleShot(popoverBuildDelay, this, &AppDelegate::createPopover);
 }
@@ -119,14 +116,33 @@ bool AppDelegate::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
+AppState *AppDelegate::state() {
+    if (!m_state) {
+        m_state = m_makeState();
+        connect(m_state, &AppState::toggleRequested, this, &AppDelegate::togglePopover);
+    }
+    return m_state;
+}
+
+QQmlEngine *AppDelegate::engine() {
+    if (!m_engine) {
+        // The views import the state as a singleton: it exists before they do.
+        state();
+        m_engine = std::make_unique<QQmlEngine>();
+        // Qt.quit() from the views (the settings window's "Quit KIVO") ends the application.
+        connect(m_engine.get(), &QQmlEngine::quit, qApp, &QCoreApplication::quit);
+    }
+    return m_engine.get();
+}
+
 QIcon AppDelegate::loadMenuBarImage() const {
     return MenuBarImage::load(QStringLiteral(":/app"), QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 QQuickItem *AppDelegate::createView(const QByteArray &qml, QQuickWindow *window) {
-    QQmlComponent component(m_engine.get());
+    QQmlComponent component(engine());
     component.setData(qml, QUrl());
-    QObject *object = component.beginCreate(m_engine->rootContext());
+    QObject *object = component.beginCreate(engine()->rootContext());
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
         qWarning().noquote() << component.errorString();
@@ -149,7 +165,7 @@ void AppDelegate::createPopover() {
     // the desktop's way of saying the user went elsewhere.
     m_popover->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_popover->setTitle(appName);
-    const QSize size = PopoverSize::dimensions(m_state->popoverSize());
+    const QSize size = PopoverSize::dimensions(state()->popoverSize());
     m_popover->resize(size);
 
     QQuickItem *view = createView(popoverQml, m_popover.get());

@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class AppState;
@@ -22,7 +23,11 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    explicit AppDelegate(AppState *state, QObject *parent = nullptr);
+    // Makes the application state on first need, once the tray icon is up: reading the settings and
+    // the key and grabbing the shortcut then do not hold up the icon.
+    using StateFactory = std::function<AppState *()>;
+
+    explicit AppDelegate(StateFactory makeState, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     // The delegate, once launch has finished.
@@ -52,13 +57,16 @@ private Q_SLOTS:
 
 private:
     QIcon loadMenuBarImage() const;
+    AppState *state();
+    QQmlEngine *engine();
     void createPopover();
     QQuickItem *createView(const QByteArray &qml, QQuickWindow *window);
     void statusItemActivated(QSystemTrayIcon::ActivationReason reason);
     void popoverActiveChanged();
     QRect anchorRect() const;
 
-    AppState *m_state;
+    StateFactory m_makeState;
+    AppState *m_state = nullptr;
     QSystemTrayIcon *m_statusItem = nullptr;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QQmlEngine> m_engine;

@@ -29,17 +29,19 @@ int main(int argc, char *argv[]) {
     // Fusion follows the desktop palette, light or dark.
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 
-    HotkeyService::shared().setBackend(HotkeyBackends::createForPlatform());
-
-    AppState::Services services;
-    services.serverURL = QStringLiteral(KIVO_ORIGIN);
-    services.secretStore = std::make_unique<KeychainSecretStore>();
-    services.notifier = std::make_unique<DBusNotifier>(appId);
-    services.loginItem = std::make_unique<XdgAutostart>(appId, QApplication::applicationFilePath());
-    AppState state(std::move(services));
-    AppState::setShared(&state);
-
-    AppDelegate delegate(&state);
+    // The state outlives the delegate and the views it makes.
+    std::unique_ptr<AppState> state;
+    AppDelegate delegate([&state] {
+        HotkeyService::shared().setBackend(HotkeyBackends::createForPlatform());
+        AppState::Services services;
+        services.serverURL = QStringLiteral(KIVO_ORIGIN);
+        services.secretStore = std::make_unique<KeychainSecretStore>();
+        services.notifier = std::make_unique<DBusNotifier>(appId);
+        services.loginItem = std::make_unique<XdgAutostart>(appId, QApplication::applicationFilePath());
+        state = std::make_unique<AppState>(std::move(services));
+        AppState::setShared(state.get());
+        return state.get();
+    });
     delegate.applicationDidFinishLaunching();
 
     return QApplication::exec();

@@ -152,7 +152,7 @@ private Q_SLOTS:
         AppState::setShared(state.get());
         QTRY_VERIFY(state->isApiKeyLoaded());
         state->setApiKey(DevService::defaultKey());
-        AppDelegate delegate(state.get());
+        AppDelegate delegate([&state] { return state.get(); });
         delegate.applicationDidFinishLaunching();
         QCOMPARE(AppDelegate::shared(), &delegate);
         QTRY_VERIFY(delegate.popover());
@@ -191,7 +191,7 @@ private Q_SLOTS:
         StateHarness harness;
         const auto state = harness.make();
         AppState::setShared(state.get());
-        AppDelegate delegate(state.get());
+        AppDelegate delegate([&state] { return state.get(); });
         delegate.applicationDidFinishLaunching();
         QTRY_VERIFY(delegate.popover());
 
@@ -219,7 +219,7 @@ private Q_SLOTS:
         StateHarness harness;
         const auto state = harness.make();
         AppState::setShared(state.get());
-        AppDelegate delegate(state.get());
+        AppDelegate delegate([&state] { return state.get(); });
         delegate.applicationDidFinishLaunching();
         QVERIFY(!delegate.popover());
 
@@ -234,13 +234,43 @@ private Q_SLOTS:
         AppState::setShared(nullptr);
     }
 
+    // The state is made once, after the icon is up and before the panel, so that reading the
+    // settings and the key and grabbing the shortcut do not hold up the icon.
+    void stateIsMadeOnceAfterTheIcon() {
+        StateHarness harness;
+        const auto state = harness.make();
+        AppState::setShared(state.get());
+        AppDelegate *delegateSeen = nullptr;
+        int made = 0;
+        bool iconWasUp = false;
+        AppDelegate delegate([&] {
+            ++made;
+            iconWasUp = delegateSeen && delegateSeen->statusItem() && delegateSeen->statusItem()->isVisible();
+            return state.get();
+        });
+        delegateSeen = &delegate;
+        delegate.applicationDidFinishLaunching();
+        QCOMPARE(made, 0);
+
+        QTRY_VERIFY(delegate.popover());
+        QCOMPARE(made, 1);
+        QVERIFY(iconWasUp);
+        delegate.togglePopover();
+        QVERIFY(panelIs(delegate, *state, true));
+        Q_EMIT state->toggleRequested();
+        QVERIFY(panelIs(delegate, *state, false));
+        delegate.openSettings();
+        QCOMPARE(made, 1);
+        AppState::setShared(nullptr);
+    }
+
     void settingsWindowIsOneAndComesToTheFront() {
         StateHarness harness;
         const auto state = harness.make();
         AppState::setShared(state.get());
         // The window checks the connection at once; without a key that needs no service.
         QTRY_VERIFY(state->isApiKeyLoaded());
-        AppDelegate delegate(state.get());
+        AppDelegate delegate([&state] { return state.get(); });
         delegate.applicationDidFinishLaunching();
 
         delegate.openSettings();
