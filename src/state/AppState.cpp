@@ -409,8 +409,11 @@ bool AppState::secretStoreAvailable() const {
 }
 
 void AppState::loadSettings() {
-    // The secret store answers asynchronously; apiKeyLoaded() lets the service calls wait for it.
-    loadApiKey();
+    // The key itself is read on first need (requestApiKey()); an old plaintext copy in the
+    // preferences is moved into the secret store at once.
+    if (m_keychainService->holdsLegacyKey()) {
+        requestApiKey();
+    }
 
     const QVariant size = m_settings->value(Keys::popoverSize, PopoverSize::storedText(PopoverSize::Medium));
     setPopoverSize(size.typeId() == QMetaType::QString
@@ -442,7 +445,17 @@ QCoro::Task<> AppState::loadApiKey() {
     Q_EMIT apiKeyLoadFinished();
 }
 
+void AppState::requestApiKey() {
+    if (m_apiKeyRequested) {
+        return;
+    }
+    m_apiKeyRequested = true;
+    // The secret store answers asynchronously; apiKeyLoaded() lets the service calls wait for it.
+    loadApiKey();
+}
+
 QCoro::Task<> AppState::apiKeyLoaded() {
+    requestApiKey();
     if (!m_apiKeyLoaded) {
         co_await qCoro(this, &AppState::apiKeyLoadFinished);
     }

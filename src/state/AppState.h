@@ -135,7 +135,11 @@ public:
     QCoro::Task<bool> checkHealth();
     QCoro::Task<> checkSegmentStatus();
 
-    // Resolves once the API key has been read from the secret store at start-up.
+    // Starts reading the stored API key unless it has been read or is being read. The key is read
+    // when first needed (a service call, the settings window), not at start-up: the secret service's
+    // client libraries then stay out of an idle app's memory.
+    Q_INVOKABLE void requestApiKey();
+    // Resolves once the stored API key has been read, starting the read if need be.
     QCoro::Task<> apiKeyLoaded();
     bool isApiKeyLoaded() const { return m_apiKeyLoaded; }
 
@@ -173,7 +177,7 @@ Q_SIGNALS:
     void healthCheckFinished(bool healthy);
     // The global shortcut was pressed; the shell toggles the panel.
     void toggleRequested();
-    // The API key read at start-up has arrived (see apiKeyLoaded()).
+    // The stored API key has been read (see apiKeyLoaded()).
     void apiKeyLoadFinished();
 
 private:
@@ -203,6 +207,7 @@ private:
     bool m_isPopoverVisible = false;
     bool m_hasActiveSegment = false;
     QString m_apiKey;
+    bool m_apiKeyRequested = false;
     bool m_apiKeyLoaded = false;
     bool m_apiKeySetByUser = false;
     PopoverSize::Size m_popoverSize = PopoverSize::Medium;

@@ -33,6 +33,9 @@ public:
     // key, so the last key given is the one that stays.
     void storeAPIKey(QString key);
 
+    // Whether the preferences still hold a key from an older version, to be moved by the next read.
+    bool holdsLegacyKey() const { return !legacyKey().isEmpty(); }
+
     // False after the secret store failed to answer a read or a write; true again when it answers.
     bool secretStoreAvailable() const { return m_secretStoreAvailable; }
     // True while a write is under way or waiting.

@@ -17,6 +17,9 @@ ScrollView {
         return origin.replace(/^[A-Za-z][A-Za-z0-9+.-]*:\/\//, "").replace(/[/?#].*$/, "").replace(/:\d+$/, "");
     }
 
+    // The key is read from the secret store on first need; this tab shows it.
+    Component.onCompleted: AppState.requestApiKey()
+
     contentWidth: availableWidth
     padding: 12
     topPadding: 10

@@ -30,6 +30,12 @@ public:
         harness.errorBannerDuration = std::chrono::minutes(10);
         state = harness.make();
         AppState::setShared(state.get());
+        // Opening the panel reads the stored key; the views are tested as they are once it is read.
+        state->requestApiKey();
+        if (!QTest::qWaitFor([this] { return state->isApiKeyLoaded(); })) {
+            errors = QStringLiteral("the stored key was not read");
+            return;
+        }
         engine = std::make_unique<QQmlEngine>();
         window = std::make_unique<QQuickWindow>();
         window->resize(size);

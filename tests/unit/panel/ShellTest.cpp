@@ -150,6 +150,7 @@ private Q_SLOTS:
         harness.serverURL = service.origin();
         const auto state = harness.make();
         AppState::setShared(state.get());
+        state->requestApiKey();
         QTRY_VERIFY(state->isApiKeyLoaded());
         state->setApiKey(DevService::defaultKey());
         AppDelegate delegate([&state] { return state.get(); });
@@ -269,6 +270,7 @@ private Q_SLOTS:
         const auto state = harness.make();
         AppState::setShared(state.get());
         // The window checks the connection at once; without a key that needs no service.
+        state->requestApiKey();
         QTRY_VERIFY(state->isApiKeyLoaded());
         AppDelegate delegate([&state] { return state.get(); });
         delegate.applicationDidFinishLaunching();

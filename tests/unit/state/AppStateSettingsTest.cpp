@@ -160,12 +160,45 @@ private Q_SLOTS:
         QCOMPARE(next->apiKey(), QStringLiteral("sk-stored"));
     }
 
+    // The secret store is asked once, on first need; an old plaintext copy is moved out of the
+    // preferences at start-up, without waiting for a need.
+    void readsTheKeyOnFirstNeed_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("readsAtStart");
+        QTest::newRow("key in the secret store") << QByteArray() << 0;
+        QTest::newRow("old key in the preferences") << QByteArray("kivo_api_key=sk-old\n") << 1;
+    }
+
+    void readsTheKeyOnFirstNeed() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, readsAtStart);
+        StateHarness harness;
+        writeFile(harness.settingsPath(), "[General]\n" + stored);
+        if (stored.isEmpty())
+            harness.secrets->entries.insert(QStringLiteral("kivo_api_key"), QStringLiteral("sk-old"));
+
+        const auto state = harness.make();
+        QTest::qWait(50);
+        QCOMPARE(harness.secrets->reads, readsAtStart);
+        QCOMPARE(state->isApiKeyLoaded(), readsAtStart > 0);
+
+        state->requestApiKey();
+        QVERIFY(waitForKey(*state));
+        state->requestApiKey();
+        QVERIFY(waitForKey(*state));
+        QCOMPARE(harness.secrets->reads, 1);
+        QCOMPARE(state->apiKey(), QStringLiteral("sk-old"));
+        QTRY_COMPARE(harness.secrets->entries.value(QStringLiteral("kivo_api_key")), QStringLiteral("sk-old"));
+        QVERIFY(!QSettings(harness.settingsPath(), QSettings::IniFormat).contains(QStringLiteral("kivo_api_key")));
+    }
+
     void aKeyTypedWhileTheStoredOneLoadsWins() {
         StateHarness harness;
         harness.secrets->entries.insert(QStringLiteral("kivo_api_key"), QStringLiteral("sk-stored"));
         harness.secrets->holdAnswers = true;
         const auto state = harness.make();
         QSignalSpy keyChanges(state.get(), &AppState::apiKeyChanged);
+        state->requestApiKey();
 
         state->setApiKey(QStringLiteral("sk-typed"));
         QVERIFY(!state->isApiKeyLoaded());
