@@ -7,7 +7,6 @@
 #include "XdgAutostart.h"
 
 #include <QApplication>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 namespace {
@@ -26,8 +25,7 @@ int main(int argc, char *argv[]) {
     QApplication::setDesktopFileName(appId);
     // The app lives in the tray: closing the settings window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Fusion follows the desktop palette, light or dark.
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    // The settings window's control style is set in the resources (qtquickcontrols2.conf).
 
     // The state outlives the delegate and the views it makes.
     std::unique_ptr<AppState> state;

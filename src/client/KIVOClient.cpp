@@ -33,10 +33,17 @@ QString errorMessageOr(const std::optional<APIError> &error, const QString &fall
 
 KIVOClient::KIVOClient(QObject *parent) : KIVOClient(Timeouts{}, parent) {}
 
-KIVOClient::KIVOClient(Timeouts timeouts, QObject *parent)
-    : QObject(parent), m_timeouts(timeouts), m_network(new QNetworkAccessManager(this)) {
-    // The per-request time-outs are all shorter; this bounds anything that sets none.
-    m_network->setTransferTimeout(static_cast<int>(m_timeouts.chat.count()));
+KIVOClient::KIVOClient(Timeouts timeouts, QObject *parent) : QObject(parent), m_timeouts(timeouts) {}
+
+QNetworkAccessManager *KIVOClient::network() {
+    // Made on the first request: an app that sits in the tray unopened keeps Qt Network's machinery
+    // out of its memory.
+    if (!m_network) {
+        m_network = new QNetworkAccessManager(this);
+        // The per-request time-outs are all shorter; this bounds anything that sets none.
+        m_network->setTransferTimeout(static_cast<int>(m_timeouts.chat.count()));
+    }
+    return m_network;
 }
 
 QCoro::Task<std::expected<ServiceAnswer, TransportError>> KIVOClient::send(QString serverURL, QString apiKey,
@@ -48,8 +55,8 @@ QCoro::Task<std::expected<ServiceAnswer, TransportError>> KIVOClient::send(QStri
                            QStringLiteral("The API key contains a line break and cannot be sent")});
     const QNetworkRequest networkRequest = request.toNetworkRequest(serverURL, apiKey);
     QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(request.method == ServiceRequest::Method::Get
-                                                                       ? m_network->get(networkRequest)
-                                                                       : m_network->post(networkRequest, request.body));
+                                                                       ? network()->get(networkRequest)
+                                                                       : network()->post(networkRequest, request.body));
     co_await reply.get();
     co_return ServiceAnswer::fromReply(*reply);
 }

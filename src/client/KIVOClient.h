@@ -47,5 +47,7 @@ private:
                                                                    ServiceRequest request);
 
     Timeouts m_timeouts;
-    QNetworkAccessManager *m_network;
+    QNetworkAccessManager *network();
+
+    QNetworkAccessManager *m_network = nullptr;
 };

@@ -54,10 +54,7 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    }
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
 
     void panelHangsUnderItsAnchorWithinTheScreen_data() {
         QTest::addColumn<QRect>("anchor");
@@ -278,6 +275,8 @@ private Q_SLOTS:
         delegate.openSettings();
         QPointer<QQuickWindow> first = delegate.settingsWindow();
         QVERIFY(first && first->isVisible());
+        // The style comes from the app's resources; another style draws light fields under dark text.
+        QCOMPARE(QQuickStyle::name(), QStringLiteral("Fusion"));
         QCOMPARE(first->size(), QSize(450, 350));
         delegate.openSettings();
         QCOMPARE(delegate.settingsWindow(), first.data());
