@@ -23,7 +23,8 @@ FloorTray::FloorTray(PopupCreation creation) {
 }
 
 void FloorTray::createPopup() {
-    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/KivoFloor/FloorPopup.qml")));
+    m_engine = std::make_unique<QQmlEngine>();
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/KivoFloor/FloorPopup.qml")));
     m_popup.reset(qobject_cast<QQuickWindow *>(component.create()));
     if (!m_popup) {
         qFatal("FloorPopup.qml: %s", qPrintable(component.errorString()));

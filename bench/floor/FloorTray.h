@@ -20,6 +20,7 @@ private:
     void createPopup();
 
     QSystemTrayIcon m_icon;
-    QQmlEngine m_engine;
+    // Made with the popup, so that "on first click" leaves all of Qt Quick until then.
+    std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_popup;
 };

@@ -38,6 +38,11 @@ constexpr auto sameClickAnywhere = std::chrono::milliseconds(400);
 
 // How long the panel waits for the tray host to show the icon's window before it is built anyway.
 constexpr auto popoverBuildDelay = std::chrono::milliseconds(1000);
+// How long after the icon's window first shows the panel is built: the host's docking takes a few
+// more round trips, and building holds the event loop for tens of milliseconds.
+constexpr auto popoverBuildAfterExpose = std::chrono::milliseconds(200);
+// The longest an opening waits for the panel's first frame before it starts its loads anyway.
+constexpr auto firstFrameWait = std::chrono::milliseconds(100);
 
 // The views sit centred in their window: the panel's content takes a new size at once, its
 // window only at the next opening.
@@ -112,7 +117,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Expose && !m_popover && watched->isWindowType() &&
         static_cast<QWindow *>(watched)->isExposed())
-        QTimer::singleShot(0, this, &AppDelegate::createPopover);
+        QTimer::singleShot(popoverBuildAfterExpose, this, &AppDelegate::createPopover);
     return QObject::eventFilter(watched, event);
 }
 
@@ -198,10 +203,26 @@ void AppDelegate::togglePopover() {
     m_popover->setPosition(PanelPlacement::topLeft(anchor, size, screen->availableGeometry()));
     m_popover->show();
     m_state->setIsPopoverVisible(true);
-    m_state->startSegmentPolling();
-    m_state->reloadHistory();
+    startLoadsAfterFirstFrame();
     m_popover->raise();
     m_popover->requestActivate();
+}
+
+void AppDelegate::startLoadsAfterFirstFrame() {
+    // The segment checks and the history load run in the background and the panel never waits for
+    // them, but the first of them sets up the secret store's client to read the key, which held the
+    // panel's first frame back by several milliseconds. So they start once that frame is on screen
+    // (or after a short wait, should no frame come), in the same order, once per opening.
+    const quint64 opening = ++m_openings;
+    const auto start = [this, opening] {
+        if (opening != m_openings || !m_popover->isVisible())
+            return;
+        ++m_openings;
+        m_state->startSegmentPolling();
+        m_state->reloadHistory();
+    };
+    connect(m_popover.get(), &QQuickWindow::frameSwapped, this, start, Qt::SingleShotConnection);
+    QTimer::singleShot(firstFrameWait, this, start);
 }
 
 void AppDelegate::closePopover() {

@@ -60,6 +60,7 @@ private:
     AppState *state();
     QQmlEngine *engine();
     void createPopover();
+    void startLoadsAfterFirstFrame();
     QQuickItem *createView(const QByteArray &qml, QQuickWindow *window);
     void statusItemActivated(QSystemTrayIcon::ActivationReason reason);
     void popoverActiveChanged();
@@ -74,6 +75,8 @@ private:
     QPointer<QQuickWindow> m_settingsWindow;
     // Set while the panel holds the keyboard, so that only a real loss of focus closes it.
     bool m_popoverWasActive = false;
+    // Counts openings and started loads, so that an opening's loads start once and not after a later one.
+    quint64 m_openings = 0;
     // Started when the desktop closed the panel, possibly for a click on the tray icon: that click
     // first takes the focus from the panel and only then reports itself, and must not reopen what
     // it just closed.

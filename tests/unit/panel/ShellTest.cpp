@@ -34,7 +34,8 @@ bool writeSolidPng(const QString &path) {
     return image.save(path, "PNG");
 }
 
-// Waits until the delegate's panel shows or hides and the state has followed.
+// Whether the delegate's panel shows or hides and the state has followed (an opening starts its
+// checks with its first frame, so wait for an opening).
 bool panelIs(AppDelegate &delegate, AppState &state, bool open) {
     return delegate.popover() && delegate.popover()->isVisible() == open && state.isPopoverVisible() == open &&
            (state.segmentPollTimer() != nullptr) == open;
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(service.clearRequests());
 
         delegate.togglePopover();
-        QVERIFY(panelIs(delegate, *state, true));
+        QTRY_VERIFY(panelIs(delegate, *state, true));
         QCOMPARE(delegate.popover()->size(), QSize(380, 500));
         QTRY_VERIFY(state->hasActiveSegment());
         QTRY_COMPARE(state->messageCount(), 4);
@@ -173,13 +174,21 @@ private Q_SLOTS:
         QVERIFY(service.setState(
             {{"segment", false}, {"history", QJsonArray{QJsonObject{{"role", "user"}, {"content", "kept"}}}}}));
         Q_EMIT state->toggleRequested();
-        QVERIFY(panelIs(delegate, *state, true));
+        QTRY_VERIFY(panelIs(delegate, *state, true));
         QCOMPARE(delegate.popover()->size(), QSize(440, 600));
         QTRY_VERIFY(!state->hasActiveSegment());
         QTRY_COMPARE(state->messageCount(), 1);
         QCOMPARE(historyRequests(service), 2);
         Q_EMIT state->toggleRequested();
         QVERIFY(panelIs(delegate, *state, false));
+
+        // Closed again before its first frame: that opening starts nothing, then or later.
+        QVERIFY(service.clearRequests());
+        delegate.togglePopover();
+        delegate.togglePopover();
+        QTest::qWait(300);
+        QVERIFY(panelIs(delegate, *state, false));
+        QVERIFY(service.requests().isEmpty());
         AppState::setShared(nullptr);
     }
 
@@ -204,7 +213,7 @@ private Q_SLOTS:
 
         // The next click opens it.
         Q_EMIT delegate.statusItem()->activated(QSystemTrayIcon::Trigger);
-        QVERIFY(panelIs(delegate, *state, true));
+        QTRY_VERIFY(panelIs(delegate, *state, true));
         QTRY_VERIFY(delegate.popover()->isActive());
         QTest::keyClick(delegate.popover(), Qt::Key_Escape);
         QVERIFY(panelIs(delegate, *state, false));
@@ -222,11 +231,11 @@ private Q_SLOTS:
         QVERIFY(!delegate.popover());
 
         Q_EMIT delegate.statusItem()->activated(QSystemTrayIcon::Trigger);
-        QVERIFY(panelIs(delegate, *state, true));
+        QTRY_VERIFY(panelIs(delegate, *state, true));
         const QPointer<QQuickWindow> panel = delegate.popover();
         QTest::qWait(1500);
         QCOMPARE(delegate.popover(), panel.data());
-        QVERIFY(panelIs(delegate, *state, true));
+        QTRY_VERIFY(panelIs(delegate, *state, true));
         delegate.togglePopover();
         QVERIFY(panelIs(delegate, *state, false));
         AppState::setShared(nullptr);
@@ -254,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(made, 1);
         QVERIFY(iconWasUp);
         delegate.togglePopover();
-        QVERIFY(panelIs(delegate, *state, true));
+        QTRY_VERIFY(panelIs(delegate, *state, true));
         Q_EMIT state->toggleRequested();
         QVERIFY(panelIs(delegate, *state, false));
         delegate.openSettings();
