@@ -23,7 +23,8 @@ class GlobalShortcutTest(KivoTestCase):
         wait_until(lambda: self.panel_open() == opens, f"the panel {'open' if opens else 'closed'} after {combination}")
 
     def test_enable_press_and_record_a_new_shortcut(self):
-        self.assertIn("[KIVO] Hotkey unregistered", self.app.log_lines(), "off until enabled")
+        # The shortcut is set up with the rest of the state, just after the icon shows.
+        wait_until(lambda: "[KIVO] Hotkey unregistered" in self.app.log_lines(), "the shortcut off until enabled")
         open_settings(self)
         wait_until(lambda: not self.panel_open(), "the panel closed when the settings window took the focus")
 

@@ -1,8 +1,8 @@
 import QtQuick
 import KIVO.Theme
 
-// A thin vertical scroll bar for a Flickable: it shows where the view is while the content is taller
-// than the view, widens under the pointer, and its handle can be dragged.
+// A thin vertical scroll bar for a Flickable whose content is taller than the view: it shows where
+// the view is while it moves or the pointer is on it, widens under the pointer, and can be dragged.
 Item {
     id: bar
 
@@ -31,7 +31,14 @@ Item {
         height: Math.max(20, bar.flickable.visibleArea.heightRatio * span)
         radius: width / 2
         color: Theme.primary
-        opacity: drag.pressed ? 0.5 : (drag.containsMouse || bar.flickable.moving ? 0.35 : 0.2)
+        // Out of sight while the view rests; it shows while the view moves or the pointer is on it.
+        opacity: drag.pressed ? 0.5 : (drag.containsMouse || bar.flickable.moving ? 0.35 : 0)
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 150
+            }
+        }
     }
 
     MouseArea {
