@@ -7,9 +7,9 @@ import argparse
 import collections
 import os
 import re
-import subprocess
 import sys
 
+from launch import docked
 from xwatch import XWatch
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -31,17 +31,9 @@ def resident_by_mapping(pid):
 
 
 def idle_mappings(argv, instance, settle, watch):
-    watch.reset()
-    process = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
-    try:
-        if watch.wait_docked(instance, timeout=20) is None:
-            raise RuntimeError(f"{instance}: no icon in the tray")
+    with docked(argv, instance, watch) as (process, _icon, _launch_ms):
         watch.collect(settle)
         return resident_by_mapping(process.pid)
-    finally:
-        process.terminate()
-        process.wait()
-
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)

@@ -15,6 +15,7 @@ import sys
 import time
 import urllib.parse
 
+from launch import docked
 from xwatch import XWatch
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
@@ -61,15 +62,8 @@ class Program:
             self.service.reset()
             self.service.set_state(history=history(60))
         figures = {}
-        watch.reset()
-        started = time.perf_counter()
-        process = subprocess.Popen(self.argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   stdin=subprocess.DEVNULL)
-        try:
-            icon = watch.wait_docked(self.instance, timeout=20)
-            if icon is None:
-                raise RuntimeError(f"{self.label}: no icon in the tray")
-            figures["launch_ms"] = (time.perf_counter() - started) * 1000
+        with docked(self.argv, self.instance, watch) as (process, icon, launch_ms):
+            figures["launch_ms"] = launch_ms
             # The first place reported while docking is transient; let the tray lay it out and the program idle.
             watch.collect(self.settle)
             figures["idle_mb"] = rss_mb(process.pid)
@@ -103,13 +97,6 @@ class Program:
             watch.collect(self.settle)
             figures["closed_mb"] = rss_mb(process.pid)
             return figures
-        finally:
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
 
 def main():
