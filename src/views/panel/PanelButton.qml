@@ -70,7 +70,7 @@ Item {
 
     Rectangle {
         objectName: "toolTip"
-        visible: button.hovered && !tipDelay.running && button.toolTip.length > 0
+        visible: button.hovered && !button.pressed && !tipDelay.running && button.toolTip.length > 0
         anchors.top: parent.bottom
         anchors.topMargin: 6
         anchors.right: parent.right
