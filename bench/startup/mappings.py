@@ -35,6 +35,7 @@ def idle_mappings(argv, instance, settle, watch):
         watch.collect(settle)
         return resident_by_mapping(process.pid)
 
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"),
