@@ -1,12 +1,12 @@
 #include "KIVOClient.h"
 
+#include "GraphemeIterator.h"
 #include "HistoryConversion.h"
 #include "Log.h"
 #include "StripEmotionTags.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QScopedPointer>
-#include <QTextBoundaryFinder>
 
 namespace {
 const QString chatTier = QStringLiteral("balanced");
@@ -15,15 +15,6 @@ const QString actionsPath = QStringLiteral("/v0/api/actions");
 ServiceRequest actionRequest(const QString &action, QMap<QString, QString> data, std::chrono::milliseconds timeout) {
     const ActionsRequest body{QStringLiteral("continuum"), action, std::move(data)};
     return {ServiceRequest::Method::Post, actionsPath, {}, true, timeout, body.toJson()};
-}
-
-// The key's length as a person would count it; the key itself is never logged.
-qsizetype characterCount(const QString &text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
 }
 
 QString errorMessageOr(const std::optional<APIError> &error, const QString &fallback) {
@@ -65,7 +56,7 @@ QCoro::Task<Result<bool>> KIVOClient::checkHealth(QString serverURL, QString api
     const ServiceRequest request{
         ServiceRequest::Method::Get, QStringLiteral("/v0/api/health"), {}, false, m_timeouts.status, {}};
     kivoLog(QStringLiteral("Health check URL: ") + request.url(serverURL).toString());
-    kivoLog(QStringLiteral("API Key length: %1").arg(characterCount(apiKey)));
+    kivoLog(QStringLiteral("API Key length: %1").arg(GraphemeIterator::count(apiKey)));
 
     const auto outcome = [&](std::expected<ServiceAnswer, TransportError> answer) -> Result<bool> {
         if (!answer)

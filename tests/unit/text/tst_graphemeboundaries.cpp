@@ -1,4 +1,5 @@
 #include "GraphemeBoundaries.h"
+#include "GraphemeIterator.h"
 #include "TestText.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void everyPairBelowCombiningMarksIsIcus();
     void mixedTextsAreIcus_data();
     void mixedTextsAreIcus();
+    void countsPerceivedCharacters_data();
+    void countsPerceivedCharacters();
 };
 
 namespace {
@@ -70,6 +73,23 @@ void TestGraphemeBoundaries::mixedTextsAreIcus_data() {
 void TestGraphemeBoundaries::mixedTextsAreIcus() {
     QFETCH(QString, text);
     QCOMPARE(differences(text), QString());
+}
+
+// The count the client logs as the API key's length.
+void TestGraphemeBoundaries::countsPerceivedCharacters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("count");
+    QTest::newRow("empty") << QString() << qsizetype(0);
+    QTest::newRow("ASCII key") << u"kivo-dev-key"_s << qsizetype(12);
+    QTest::newRow("CR LF counts once") << u"a\r\nb\r"_s << qsizetype(4);
+    QTest::newRow("combining marks") << u"e\u0301\u0323x"_s << qsizetype(2);
+    QTest::newRow("emoji sequence and flag") << u"\U0001F469\u200D\U0001F4BB\U0001F1EB\U0001F1F7k"_s << qsizetype(3);
+}
+
+void TestGraphemeBoundaries::countsPerceivedCharacters() {
+    QFETCH(QString, text);
+    QFETCH(qsizetype, count);
+    QCOMPARE(GraphemeIterator::count(text), count);
 }
 
 QTEST_GUILESS_MAIN(TestGraphemeBoundaries)
