@@ -13,10 +13,10 @@ std::optional<Message::Role> roleOf(const QString &role) {
     return std::nullopt;
 }
 
-QString textOf(const HistoryResponse::HistoryMessage::MessageContent &content) {
+QString textOf(const HistoryMessage::MessageContent &content) {
     if (const auto *text = std::get_if<QString>(&content))
         return *text;
-    for (const auto &block : std::get<QList<HistoryResponse::HistoryMessage::ContentBlock>>(content)) {
+    for (const auto &block : std::get<QList<HistoryMessage::ContentBlock>>(content)) {
         if (block.type == QLatin1String("text"))
             return block.text.value_or(QString());
     }
@@ -24,7 +24,7 @@ QString textOf(const HistoryResponse::HistoryMessage::MessageContent &content) {
 }
 } // namespace
 
-QList<Message> messagesFromHistory(const QList<HistoryResponse::HistoryMessage> &history) {
+QList<Message> messagesFromHistory(const QList<HistoryMessage> &history) {
     QList<Message> messages;
     messages.reserve(history.size());
     for (const auto &entry : history) {

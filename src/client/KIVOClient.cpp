@@ -3,10 +3,14 @@
 #include "GraphemeIterator.h"
 #include "HistoryConversion.h"
 #include "Log.h"
+#include "ReplyBounds.h"
+#include "ServiceLimits.h"
 #include "StripEmotionTags.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QScopedPointer>
+
+#include <algorithm>
 
 namespace {
 const QString chatTier = QStringLiteral("balanced");
@@ -14,11 +18,36 @@ const QString actionsPath = QStringLiteral("/v0/api/actions");
 
 ServiceRequest actionRequest(const QString &action, QMap<QString, QString> data, std::chrono::milliseconds timeout) {
     const ActionsRequest body{QStringLiteral("continuum"), action, std::move(data)};
-    return {ServiceRequest::Method::Post, actionsPath, {}, true, timeout, body.toJson()};
+    return {ServiceRequest::Method::Post, actionsPath, {}, true, timeout, ServiceLimits::actionBytes, body.toJson()};
 }
 
-QString errorMessageOr(const std::optional<APIError> &error, const QString &fallback) {
-    return error ? error->message : fallback;
+// The status rule of the tier calls: only 200 is read, and a refusal is logged with the call's words.
+std::optional<ClientError> okOrLogged(std::optional<int> status, const QString &line) {
+    if (status == 200)
+        return std::nullopt;
+    kivoLog(line);
+    return KIVOError::invalidResponse();
+}
+
+std::optional<ClientError> getTierStatus(std::optional<int> status) {
+    return okOrLogged(status, QStringLiteral("Failed to get tier: invalid response"));
+}
+
+std::optional<ClientError> setTierStatus(std::optional<int> status) {
+    return okOrLogged(status, QStringLiteral("Failed to set tier: invalid response"));
+}
+
+// The health check's status rule: 503 is a normal answer, the service saying it is not healthy.
+std::optional<ClientError> healthStatus(std::optional<int> status) {
+    if (!status) {
+        kivoLog(QStringLiteral("Invalid response type"));
+        return KIVOError::invalidResponse();
+    }
+    kivoLog(QStringLiteral("Health status code: %1").arg(*status));
+    if (*status == 200 || *status == 503)
+        return std::nullopt;
+    kivoLog(QStringLiteral("Unexpected status code"));
+    return KIVOError::httpError(*status);
 }
 } // namespace
 
@@ -29,11 +58,8 @@ KIVOClient::KIVOClient(Timeouts timeouts, QObject *parent) : QObject(parent), m_
 QNetworkAccessManager *KIVOClient::network() {
     // Made on the first request: an app that sits in the tray unopened keeps Qt Network's machinery
     // out of its memory.
-    if (!m_network) {
+    if (!m_network)
         m_network = new QNetworkAccessManager(this);
-        // The per-request time-outs are all shorter; this bounds anything that sets none.
-        m_network->setTransferTimeout(static_cast<int>(m_timeouts.chat.count()));
-    }
     return m_network;
 }
 
@@ -48,142 +74,121 @@ QCoro::Task<std::expected<ServiceAnswer, TransportError>> KIVOClient::send(QStri
     QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(request.method == ServiceRequest::Method::Get
                                                                        ? network()->get(networkRequest)
                                                                        : network()->post(networkRequest, request.body));
+    const auto *bounds = new ReplyBounds(reply.get(), request.timeout, request.maxBodyBytes);
     co_await reply.get();
+    if (const auto &failure = bounds->failure())
+        co_return std::unexpected(TransportError{reply->error(), *failure});
     co_return ServiceAnswer::fromReply(*reply);
 }
 
+template <typename Body>
+QCoro::Task<Result<Body>> KIVOClient::call(QString serverURL, QString apiKey, ServiceRequest request,
+                                           StatusCheck check) {
+    const auto answer = co_await send(std::move(serverURL), std::move(apiKey), std::move(request));
+    if (!answer)
+        co_return std::unexpected(answer.error());
+    const std::optional<ClientError> refused =
+        check ? check(answer->status)
+              : (answer->status == 200 ? std::nullopt : std::optional<ClientError>(KIVOError::invalidResponse()));
+    if (refused)
+        co_return std::unexpected(*refused);
+    auto body = Body::decode(answer->body);
+    if (!body)
+        co_return std::unexpected(body.error());
+    co_return std::move(*body);
+}
+
 QCoro::Task<Result<bool>> KIVOClient::checkHealth(QString serverURL, QString apiKey) {
-    const ServiceRequest request{
-        ServiceRequest::Method::Get, QStringLiteral("/v0/api/health"), {}, false, m_timeouts.status, {}};
+    const ServiceRequest request{ServiceRequest::Method::Get, QStringLiteral("/v0/api/health"), {}, false,
+                                 m_timeouts.status,           ServiceLimits::healthBytes,       {}};
     kivoLog(QStringLiteral("Health check URL: ") + request.url(serverURL).toString());
     kivoLog(QStringLiteral("API Key length: %1").arg(GraphemeIterator::count(apiKey)));
 
-    const auto outcome = [&](std::expected<ServiceAnswer, TransportError> answer) -> Result<bool> {
-        if (!answer)
-            return std::unexpected(answer.error());
-        if (!answer->status) {
-            kivoLog(QStringLiteral("Invalid response type"));
-            return std::unexpected(KIVOError::invalidResponse());
-        }
-        const int status = *answer->status;
-        kivoLog(QStringLiteral("Health status code: %1").arg(status));
-        if (status != 200 && status != 503) {
-            kivoLog(QStringLiteral("Unexpected status code"));
-            return std::unexpected(KIVOError::httpError(status));
-        }
-        const auto health = HealthResponse::decode(answer->body);
-        if (!health)
-            return std::unexpected(health.error());
-        kivoLog(QStringLiteral("Health response: success=%1, status=%2")
-                    .arg(health->success ? QStringLiteral("true") : QStringLiteral("false"), health->data.status));
-        return health->success && health->data.status == QLatin1String("healthy");
-    };
-
-    Result<bool> result = outcome(co_await send(serverURL, apiKey, request));
-    if (!result)
-        kivoLog(QStringLiteral("Health check error: ") + result.error().diagnostic());
-    co_return result;
+    const auto health = co_await call<HealthResponse>(serverURL, apiKey, request, healthStatus);
+    if (!health) {
+        kivoLog(QStringLiteral("Health check error: ") + health.error().diagnostic());
+        co_return std::unexpected(health.error());
+    }
+    kivoLog(QStringLiteral("Health response: success=%1, status=%2")
+                .arg(health->success ? QStringLiteral("true") : QStringLiteral("false"), health->data.status));
+    co_return health->success && health->data.status == QLatin1String("healthy");
 }
 
 QCoro::Task<Result<QList<Message>>> KIVOClient::fetchHistory(QString serverURL, QString apiKey, int limit) {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("type"), QStringLiteral("history"));
     query.addQueryItem(QStringLiteral("limit"), QString::number(limit));
-    const ServiceRequest request{
-        ServiceRequest::Method::Get, QStringLiteral("/v0/api/data"), query, true, m_timeouts.data, {}};
-    const auto answer = co_await send(serverURL, apiKey, request);
-    if (!answer)
-        co_return std::unexpected(answer.error());
-    if (answer->status != 200)
-        co_return std::unexpected(KIVOError::invalidResponse());
-    const auto history = HistoryResponse::decode(answer->body);
+    const ServiceRequest request{ServiceRequest::Method::Get,
+                                 QStringLiteral("/v0/api/data"),
+                                 query,
+                                 true,
+                                 m_timeouts.data,
+                                 ServiceLimits::historyBytes,
+                                 {}};
+    auto history = co_await call<HistoryResponse>(serverURL, apiKey, request);
     if (!history)
         co_return std::unexpected(history.error());
-    if (history->success && history->data)
-        co_return messagesFromHistory(history->data->messages);
-    co_return std::unexpected(KIVOError::apiError(errorMessageOr(history->error, QStringLiteral("Unknown error"))));
+    if (!history->success || !history->data)
+        co_return std::unexpected(KIVOError::apiError(history->errorMessageOr(QStringLiteral("Unknown error"))));
+    // A page holds at most what was asked for; the service sends the newest first, so those stay.
+    QList<HistoryMessage> &messages = history->data->messages;
+    if (messages.size() > std::max(limit, 0))
+        messages.resize(std::max(limit, 0));
+    co_return messagesFromHistory(messages);
 }
 
 QCoro::Task<Result<QString>> KIVOClient::getTier(QString serverURL, QString apiKey) {
     kivoLog(QStringLiteral("Getting current tier..."));
     const ServiceRequest request = actionRequest(QStringLiteral("get_llm_tier"), {}, m_timeouts.data);
-    const auto answer = co_await send(serverURL, apiKey, request);
-    if (!answer)
-        co_return std::unexpected(answer.error());
-    if (answer->status != 200) {
-        kivoLog(QStringLiteral("Failed to get tier: invalid response"));
-        co_return std::unexpected(KIVOError::invalidResponse());
-    }
-    const auto tier = TierResponse::decode(answer->body);
+    const auto tier = co_await call<TierResponse>(serverURL, apiKey, request, getTierStatus);
     if (!tier)
         co_return std::unexpected(tier.error());
     if (tier->success && tier->data && tier->data->tier) {
         kivoLog(QStringLiteral("Current tier: ") + *tier->data->tier);
         co_return *tier->data->tier;
     }
-    kivoLog(QStringLiteral("Failed to get tier: ") + errorMessageOr(tier->error, QStringLiteral("unknown")));
-    co_return std::unexpected(KIVOError::apiError(errorMessageOr(tier->error, QStringLiteral("Failed to get tier"))));
+    kivoLog(QStringLiteral("Failed to get tier: ") + tier->errorMessageOr(QStringLiteral("unknown")));
+    co_return std::unexpected(KIVOError::apiError(tier->errorMessageOr(QStringLiteral("Failed to get tier"))));
 }
 
 QCoro::Task<Result<void>> KIVOClient::setTier(QString serverURL, QString apiKey, QString tier) {
     kivoLog(QStringLiteral("Setting tier to: ") + tier);
     const ServiceRequest request =
         actionRequest(QStringLiteral("set_llm_tier"), {{QStringLiteral("tier"), tier}}, m_timeouts.data);
-    const auto answer = co_await send(serverURL, apiKey, request);
-    if (!answer)
-        co_return std::unexpected(answer.error());
-    if (answer->status != 200) {
-        kivoLog(QStringLiteral("Failed to set tier: invalid response"));
-        co_return std::unexpected(KIVOError::invalidResponse());
-    }
-    const auto response = TierResponse::decode(answer->body);
+    const auto response = co_await call<TierResponse>(serverURL, apiKey, request, setTierStatus);
     if (!response)
         co_return std::unexpected(response.error());
     if (response->success) {
         kivoLog(QStringLiteral("Tier set successfully to: ") + tier);
         co_return {};
     }
-    kivoLog(QStringLiteral("Failed to set tier: ") + errorMessageOr(response->error, QStringLiteral("unknown")));
-    co_return std::unexpected(
-        KIVOError::apiError(errorMessageOr(response->error, QStringLiteral("Failed to set tier"))));
+    kivoLog(QStringLiteral("Failed to set tier: ") + response->errorMessageOr(QStringLiteral("unknown")));
+    co_return std::unexpected(KIVOError::apiError(response->errorMessageOr(QStringLiteral("Failed to set tier"))));
 }
 
 QCoro::Task<Result<bool>> KIVOClient::getSegmentStatus(QString serverURL, QString apiKey) {
     const ServiceRequest request = actionRequest(QStringLiteral("get_segment_status"), {}, m_timeouts.status);
-    const auto answer = co_await send(serverURL, apiKey, request);
-    if (!answer)
-        co_return std::unexpected(answer.error());
-    if (answer->status != 200)
-        co_return std::unexpected(KIVOError::invalidResponse());
-    const auto segment = SegmentStatusResponse::decode(answer->body);
+    const auto segment = co_await call<SegmentStatusResponse>(serverURL, apiKey, request);
     if (!segment)
         co_return std::unexpected(segment.error());
     if (segment->success && segment->data)
         co_return segment->data->hasActiveSegment;
     co_return std::unexpected(
-        KIVOError::apiError(errorMessageOr(segment->error, QStringLiteral("Failed to get segment status"))));
+        KIVOError::apiError(segment->errorMessageOr(QStringLiteral("Failed to get segment status"))));
 }
 
 QCoro::Task<Result<ChatResponse>> KIVOClient::postChat(QString serverURL, QString apiKey, QString message) {
     kivoLog(QStringLiteral("Sending chat message..."));
     const ServiceRequest request{
         ServiceRequest::Method::Post, QStringLiteral("/v0/api/chat"), {}, true, m_timeouts.chat,
-        ChatRequest{message}.toJson()};
-    const auto answer = co_await send(serverURL, apiKey, request);
-    if (!answer)
-        co_return std::unexpected(answer.error());
-    if (answer->status != 200)
-        co_return std::unexpected(KIVOError::invalidResponse());
-    auto chat = ChatResponse::decode(answer->body);
-    if (!chat)
-        co_return std::unexpected(chat.error());
-    co_return std::move(*chat);
+        ServiceLimits::chatBytes,     ChatRequest{message}.toJson()};
+    co_return co_await call<ChatResponse>(serverURL, apiKey, request);
 }
 
 Result<QString> KIVOClient::extractReply(const ChatResponse &response) {
     if (response.success && response.data)
         return stripEmotionTags(response.data->response);
-    return std::unexpected(KIVOError::apiError(errorMessageOr(response.error, QStringLiteral("Unknown error"))));
+    return std::unexpected(KIVOError::apiError(response.errorMessageOr(QStringLiteral("Unknown error"))));
 }
 
 QCoro::Task<Result<QString>> KIVOClient::sendMessage(QString serverURL, QString apiKey, QString message) {

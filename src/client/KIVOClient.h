@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 // The only component that talks to the service. It keeps no conversation state and no
 // credentials: every operation takes the origin and the key. Operations may overlap.
@@ -20,7 +22,8 @@ class KIVOClient : public QObject {
     Q_OBJECT
 
 public:
-    // Per-request time-outs (no data for that long fails the request).
+    // Per-request deadlines: the whole request, from sending to the last byte of the answer, fails
+    // with "The request timed out" when it takes longer.
     struct Timeouts {
         std::chrono::milliseconds status{5000}; // health, segment status
         std::chrono::milliseconds data{10000};  // history, tier
@@ -43,8 +46,16 @@ public:
     static Result<QString> extractReply(const ChatResponse &response);
 
 private:
+    // Decides from an answer's status (absent when the answer is not HTTP) whether its body is read:
+    // nothing to read it, or the error the call fails with.
+    using StatusCheck = std::function<std::optional<ClientError>(std::optional<int> status)>;
+
     QCoro::Task<std::expected<ServiceAnswer, TransportError>> send(QString serverURL, QString apiKey,
                                                                    ServiceRequest request);
+    // The step every call shares: send, judge the status (by default only 200 is read, anything else
+    // is invalidResponse), decode the body as Body. Transport and decoding errors are passed on.
+    template <typename Body>
+    QCoro::Task<Result<Body>> call(QString serverURL, QString apiKey, ServiceRequest request, StatusCheck check = {});
 
     Timeouts m_timeouts;
     QNetworkAccessManager *network();

@@ -1,25 +1,31 @@
 #include "ServiceAnswer.h"
 
 namespace {
-// Errors of the connection itself (refused, closed, timed out, TLS...), as opposed to a status.
-bool isConnectionError(QNetworkReply::NetworkError code) {
-    return code > QNetworkReply::NoError && code <= QNetworkReply::UnknownNetworkError;
+// Qt reports HTTP error statuses as reply errors of these two ranges; every other error is the
+// transport's (connection, TLS, proxy, or a protocol failure such as a body that does not decompress).
+bool isStatusError(QNetworkReply::NetworkError code) {
+    return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError) ||
+           (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError);
 }
 
 QString transportText(const QNetworkReply &reply) {
-    // The transfer time-out aborts the reply, which Qt reports as a cancellation; the client never
-    // cancels a request itself, so both mean the wait ran out.
-    const auto code = reply.error();
-    if (code == QNetworkReply::OperationCanceledError || code == QNetworkReply::TimeoutError)
+    switch (reply.error()) {
+    case QNetworkReply::TimeoutError:
         return QStringLiteral("The request timed out");
-    return reply.errorString();
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::ProtocolFailure:
+        return QStringLiteral("The server's answer could not be read: ") + reply.errorString();
+    default:
+        return reply.errorString();
+    }
 }
 } // namespace
 
 std::expected<ServiceAnswer, TransportError> ServiceAnswer::fromReply(QNetworkReply &reply) {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const auto code = reply.error();
-    if (isConnectionError(code) || (code != QNetworkReply::NoError && !status.isValid()))
+    if (code != QNetworkReply::NoError && !(status.isValid() && isStatusError(code)))
         return std::unexpected(TransportError{code, transportText(reply)});
     ServiceAnswer answer;
     if (status.isValid())

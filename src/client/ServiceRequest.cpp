@@ -14,7 +14,6 @@ QNetworkRequest ServiceRequest::toNetworkRequest(const QString &origin, const QS
     request.setRawHeader("Authorization", "Bearer " + apiKey.toUtf8());
     if (jsonContentType)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
     // Qt's default follows redirects to any host with every header: the key must stay with the origin.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     if (request.url().scheme() == QLatin1String("https")) {

@@ -18,8 +18,10 @@ struct ServiceRequest {
     QUrlQuery query;
     // Every request but the health check declares a JSON body type.
     bool jsonContentType = true;
-    // No data for this long fails the request.
+    // The whole request, from sending to the last byte of the answer, must take no longer.
     std::chrono::milliseconds timeout{0};
+    // The answer's body may be no larger (ServiceLimits).
+    qint64 maxBodyBytes = 0;
     QByteArray body;
 
     // The origin text followed by the path, as text: the origin is not checked or normalised.

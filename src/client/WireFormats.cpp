@@ -17,19 +17,12 @@ template <typename T> Decoded<T> finish(T value, const std::optional<DecodingErr
     return value;
 }
 
-std::optional<APIError> readError(JsonReader &envelope) {
-    auto object = envelope.optionalObject(QStringLiteral("error"));
-    if (!object)
-        return std::nullopt;
-    return APIError{object->requiredString(QStringLiteral("message"))};
-}
-
-std::optional<HistoryResponse::HistoryMessage::ContentBlock> readBlock(const QJsonValue &value) {
+std::optional<HistoryMessage::ContentBlock> readBlock(const QJsonValue &value) {
     if (!value.isObject())
         return std::nullopt;
     std::optional<DecodingError> error;
     JsonReader reader(value.toObject(), {}, error);
-    HistoryResponse::HistoryMessage::ContentBlock block;
+    HistoryMessage::ContentBlock block;
     block.type = reader.requiredString(QStringLiteral("type"));
     block.text = reader.optionalString(QStringLiteral("text"));
     if (error)
@@ -38,13 +31,13 @@ std::optional<HistoryResponse::HistoryMessage::ContentBlock> readBlock(const QJs
 }
 
 // A string, or an array whose every element is a valid block; anything else is the empty text.
-HistoryResponse::HistoryMessage::MessageContent readContent(const QJsonValue &value) {
+HistoryMessage::MessageContent readContent(const QJsonValue &value) {
     if (value.isString())
         return value.toString();
     if (!value.isArray())
         return QString();
     const QJsonArray array = value.toArray();
-    QList<HistoryResponse::HistoryMessage::ContentBlock> blocks;
+    QList<HistoryMessage::ContentBlock> blocks;
     blocks.reserve(array.size());
     for (const QJsonValue &element : array) {
         auto block = readBlock(element);
@@ -71,65 +64,48 @@ QByteArray ActionsRequest::toJson() const {
     });
 }
 
-Decoded<ChatResponse> ChatResponse::decode(const QByteArray &body) {
+template <typename Data> Decoded<ResponseEnvelope<Data>> ResponseEnvelope<Data>::decode(const QByteArray &body) {
     std::optional<DecodingError> error;
     JsonReader root(body, error);
-    ChatResponse response;
-    response.success = root.requiredBool(QStringLiteral("success"));
-    if (auto data = root.optionalObject(QStringLiteral("data"))) {
-        ChatData chat;
-        chat.response = data->requiredString(QStringLiteral("response"));
-        if (auto metadata = data->optionalObject(QStringLiteral("metadata")))
-            chat.metadata = ChatData::Metadata{metadata->optionalStringArray(QStringLiteral("tools_used"))};
-        response.data = std::move(chat);
-    }
-    response.error = readError(root);
-    return finish(std::move(response), error);
-}
-
-Decoded<TierResponse> TierResponse::decode(const QByteArray &body) {
-    std::optional<DecodingError> error;
-    JsonReader root(body, error);
-    TierResponse response;
-    response.success = root.requiredBool(QStringLiteral("success"));
-    if (auto data = root.optionalObject(QStringLiteral("data"))) {
-        TierData tier;
-        tier.tier = data->optionalString(QStringLiteral("tier"));
-        tier.maxTier = data->optionalString(QStringLiteral("max_tier"));
-        response.data = std::move(tier);
-    }
-    response.error = readError(root);
-    return finish(std::move(response), error);
-}
-
-Decoded<SegmentStatusResponse> SegmentStatusResponse::decode(const QByteArray &body) {
-    std::optional<DecodingError> error;
-    JsonReader root(body, error);
-    SegmentStatusResponse response;
-    response.success = root.requiredBool(QStringLiteral("success"));
+    ResponseEnvelope envelope;
+    envelope.success = root.requiredBool(QStringLiteral("success"));
     if (auto data = root.optionalObject(QStringLiteral("data")))
-        response.data = SegmentStatusData{data->requiredBool(QStringLiteral("has_active_segment"))};
-    response.error = readError(root);
-    return finish(std::move(response), error);
+        envelope.data = Data::read(*data);
+    if (auto object = root.optionalObject(QStringLiteral("error")))
+        envelope.error = APIError{object->requiredString(QStringLiteral("message"))};
+    return finish(std::move(envelope), error);
 }
 
-Decoded<HistoryResponse> HistoryResponse::decode(const QByteArray &body) {
-    std::optional<DecodingError> error;
-    JsonReader root(body, error);
-    HistoryResponse response;
-    response.success = root.requiredBool(QStringLiteral("success"));
-    if (auto data = root.optionalObject(QStringLiteral("data"))) {
-        HistoryData history;
-        for (JsonReader &message : data->requiredObjectArray(QStringLiteral("messages"))) {
-            HistoryMessage decoded;
-            decoded.role = message.requiredString(QStringLiteral("role"));
-            decoded.content = readContent(message.requiredValue(QStringLiteral("content")));
-            history.messages.append(std::move(decoded));
-        }
-        response.data = std::move(history);
+template struct ResponseEnvelope<ChatData>;
+template struct ResponseEnvelope<TierData>;
+template struct ResponseEnvelope<SegmentStatusData>;
+template struct ResponseEnvelope<HistoryData>;
+
+ChatData ChatData::read(JsonReader &data) {
+    ChatData chat;
+    chat.response = data.requiredString(QStringLiteral("response"));
+    if (auto metadata = data.optionalObject(QStringLiteral("metadata")))
+        chat.metadata = Metadata{metadata->optionalStringArray(QStringLiteral("tools_used"))};
+    return chat;
+}
+
+TierData TierData::read(JsonReader &data) {
+    return {data.optionalString(QStringLiteral("tier")), data.optionalString(QStringLiteral("max_tier"))};
+}
+
+SegmentStatusData SegmentStatusData::read(JsonReader &data) {
+    return {data.requiredBool(QStringLiteral("has_active_segment"))};
+}
+
+HistoryData HistoryData::read(JsonReader &data) {
+    HistoryData history;
+    for (JsonReader &message : data.requiredObjectArray(QStringLiteral("messages"))) {
+        HistoryMessage decoded;
+        decoded.role = message.requiredString(QStringLiteral("role"));
+        decoded.content = readContent(message.requiredValue(QStringLiteral("content")));
+        history.messages.append(std::move(decoded));
     }
-    response.error = readError(root);
-    return finish(std::move(response), error);
+    return history;
 }
 
 Decoded<HealthResponse> HealthResponse::decode(const QByteArray &body) {

@@ -39,81 +39,84 @@ struct APIError {
     bool operator==(const APIError &) const = default;
 };
 
-struct ChatResponse {
-    struct ChatData {
-        struct Metadata {
-            std::optional<QStringList> toolsUsed;
-            bool operator==(const Metadata &) const = default;
-        };
-        QString response;
-        std::optional<Metadata> metadata;
-        bool operator==(const ChatData &) const = default;
-    };
+class JsonReader;
 
+// The envelope every answer but the health check comes in; only the type of "data" differs. "data" and
+// "error" are both optional and are not required to exclude each other.
+template <typename Data> struct ResponseEnvelope {
     bool success = false;
-    std::optional<ChatData> data;
+    std::optional<Data> data;
     std::optional<APIError> error;
 
-    static Decoded<ChatResponse> decode(const QByteArray &body);
-    bool operator==(const ChatResponse &) const = default;
+    static Decoded<ResponseEnvelope> decode(const QByteArray &body);
+    // The service's message when it sent an "error", else the caller's fallback.
+    QString errorMessageOr(const QString &fallback) const { return error ? error->message : fallback; }
+    bool operator==(const ResponseEnvelope &) const = default;
 };
 
-struct TierResponse {
-    struct TierData {
-        std::optional<QString> tier;
-        std::optional<QString> maxTier;
-        bool operator==(const TierData &) const = default;
+// "data" of the chat answer.
+struct ChatData {
+    struct Metadata {
+        std::optional<QStringList> toolsUsed;
+        bool operator==(const Metadata &) const = default;
     };
+    QString response;
+    std::optional<Metadata> metadata;
 
-    bool success = false;
-    std::optional<TierData> data;
-    std::optional<APIError> error;
-
-    static Decoded<TierResponse> decode(const QByteArray &body);
-    bool operator==(const TierResponse &) const = default;
+    static ChatData read(JsonReader &data);
+    bool operator==(const ChatData &) const = default;
 };
 
-struct SegmentStatusResponse {
-    struct SegmentStatusData {
-        bool hasActiveSegment = false;
-        bool operator==(const SegmentStatusData &) const = default;
-    };
+// "data" of both tier actions.
+struct TierData {
+    std::optional<QString> tier;
+    std::optional<QString> maxTier;
 
-    bool success = false;
-    std::optional<SegmentStatusData> data;
-    std::optional<APIError> error;
-
-    static Decoded<SegmentStatusResponse> decode(const QByteArray &body);
-    bool operator==(const SegmentStatusResponse &) const = default;
+    static TierData read(JsonReader &data);
+    bool operator==(const TierData &) const = default;
 };
 
-struct HistoryResponse {
-    struct HistoryMessage {
-        struct ContentBlock {
-            QString type;
-            std::optional<QString> text;
-            bool operator==(const ContentBlock &) const = default;
-        };
-        // Either one text or a list of blocks. Content of any other shape reads as the empty text.
-        using MessageContent = std::variant<QString, QList<ContentBlock>>;
+// "data" of the segment status action.
+struct SegmentStatusData {
+    bool hasActiveSegment = false;
 
-        QString role;
-        MessageContent content;
-        bool operator==(const HistoryMessage &) const = default;
-    };
-    struct HistoryData {
-        // Newest first, as the service sends them.
-        QList<HistoryMessage> messages;
-        bool operator==(const HistoryData &) const = default;
-    };
-
-    bool success = false;
-    std::optional<HistoryData> data;
-    std::optional<APIError> error;
-
-    static Decoded<HistoryResponse> decode(const QByteArray &body);
-    bool operator==(const HistoryResponse &) const = default;
+    static SegmentStatusData read(JsonReader &data);
+    bool operator==(const SegmentStatusData &) const = default;
 };
+
+// One message of the history.
+struct HistoryMessage {
+    struct ContentBlock {
+        QString type;
+        std::optional<QString> text;
+        bool operator==(const ContentBlock &) const = default;
+    };
+    // Either one text or a list of blocks. Content of any other shape reads as the empty text.
+    using MessageContent = std::variant<QString, QList<ContentBlock>>;
+
+    QString role;
+    MessageContent content;
+    bool operator==(const HistoryMessage &) const = default;
+};
+
+// "data" of the history call.
+struct HistoryData {
+    // Newest first, as the service sends them.
+    QList<HistoryMessage> messages;
+
+    static HistoryData read(JsonReader &data);
+    bool operator==(const HistoryData &) const = default;
+};
+
+using ChatResponse = ResponseEnvelope<ChatData>;
+using TierResponse = ResponseEnvelope<TierData>;
+using SegmentStatusResponse = ResponseEnvelope<SegmentStatusData>;
+using HistoryResponse = ResponseEnvelope<HistoryData>;
+
+extern template struct ResponseEnvelope<ChatData>;
+extern template struct ResponseEnvelope<TierData>;
+extern template struct ResponseEnvelope<SegmentStatusData>;
+extern template struct ResponseEnvelope<HistoryData>;
 
 // Not an envelope: no "error", and "data" is required.
 struct HealthResponse {

@@ -4,6 +4,8 @@
 
 // The diagnostic log: one line per call on standard output, flushed at once so that a
 // reader of the log (a person, or the end-to-end tests) sees each line as it happens.
+// Control characters and line separators in the text are written as visible escapes
+// ("\n", "\r", "\t", "\x1b", "\u2028"), so text from the service never starts a line of its own.
 // The API key must never reach these functions; log its length instead.
 
 // Writes "[KIVO] " + text.

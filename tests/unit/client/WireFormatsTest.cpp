@@ -29,8 +29,8 @@ std::optional<QString> failingMember(Format format, const QByteArray &body) {
     return std::nullopt;
 }
 
-using Block = HistoryResponse::HistoryMessage::ContentBlock;
-using Content = HistoryResponse::HistoryMessage::MessageContent;
+using Block = HistoryMessage::ContentBlock;
+using Content = HistoryMessage::MessageContent;
 
 QJsonObject parsed(const QByteArray &json) {
     return QJsonDocument::fromJson(json).object();
@@ -134,13 +134,13 @@ private Q_SLOTS:
     void decodedValues() {
         const auto chat = ChatResponse::decode(R"({"success":true,"data":{"response":"Hi"}})");
         QVERIFY(chat);
-        QCOMPARE(*chat, (ChatResponse{true, ChatResponse::ChatData{QStringLiteral("Hi"), std::nullopt}, std::nullopt}));
+        QCOMPARE(*chat, (ChatResponse{true, ChatData{QStringLiteral("Hi"), std::nullopt}, std::nullopt}));
 
         // An absent tier and a null one read the same.
         const auto absent = TierResponse::decode(R"({"success":true,"data":{}})");
         const auto null = TierResponse::decode(R"({"success":true,"data":{"tier":null}})");
         QVERIFY(absent && null);
-        QCOMPARE(*absent, (TierResponse{true, TierResponse::TierData{}, std::nullopt}));
+        QCOMPARE(*absent, (TierResponse{true, TierData{}, std::nullopt}));
         QCOMPARE(*null, *absent);
 
         const auto health = HealthResponse::decode(
