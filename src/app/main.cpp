@@ -4,14 +4,20 @@
 #include "HotkeyBackends.h"
 #include "HotkeyService.h"
 #include "KeychainSecretStore.h"
+#include "UnixSignalWatcher.h"
 #include "XdgAutostart.h"
 
 #include <QApplication>
 #include <QQuickWindow>
 
+#include <chrono>
+#include <csignal>
+
 namespace {
 const QString appId = QStringLiteral("kivo");
-}
+// How long a quit waits for a chat's tier switch to be undone; a tier left switched is restored at the next start.
+constexpr auto quitTierWait = std::chrono::seconds(3);
+} // namespace
 
 int main(int argc, char *argv[]) {
     // For a small panel the software renderer starts much sooner and needs far less memory than
@@ -42,5 +48,18 @@ int main(int argc, char *argv[]) {
     });
     delegate.applicationDidFinishLaunching();
 
-    return QApplication::exec();
+    // A logout (SIGTERM, SIGHUP) and Ctrl+C end the app as "Quit KIVO" does, through the event loop.
+    UnixSignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::received, &app, &QCoreApplication::quit);
+
+    const int status = QApplication::exec();
+    // However the loop ended, a tier switched for a chat in flight is put back before the process ends.
+    if (state) {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (qobject_cast<QQuickWindow *>(window))
+                window->hide();
+        }
+        state->finishBeforeQuit(quitTierWait);
+    }
+    return status;
 }

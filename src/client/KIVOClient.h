@@ -45,6 +45,19 @@ public:
     QCoro::Task<Result<ChatResponse>> postChat(QString serverURL, QString apiKey, QString message);
     static Result<QString> extractReply(const ChatResponse &response);
 
+    // For a quit: cuts the exchange in flight short. A step before the chat is given up (every request in
+    // flight is aborted) and the chat is not sent; the exchange then goes on as after a failed chat and
+    // puts the tier back. A revert already under way is left to finish.
+    void stopExchange();
+
+Q_SIGNALS:
+    // The exchange read the account's tier and is about to switch away from it: until tierReverted, the
+    // account may be left on another tier.
+    void tierSwitchPending(const QString &originalTier);
+    void tierReverted(const QString &originalTier);
+    // The revert failed; reason is the error's text for the user.
+    void tierRevertFailed(const QString &originalTier, const QString &reason);
+
 private:
     // Decides from an answer's status (absent when the answer is not HTTP) whether its body is read:
     // nothing to read it, or the error the call fails with.
@@ -61,4 +74,8 @@ private:
     QNetworkAccessManager *network();
 
     QNetworkAccessManager *m_network = nullptr;
+    // Set by stopExchange(): no further step of an exchange but its revert is started.
+    bool m_exchangeStopped = false;
+    // Whether the exchange in flight is at a step before its revert, which stopExchange() may abort.
+    bool m_exchangeBeforeRevert = false;
 };

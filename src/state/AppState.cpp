@@ -8,6 +8,7 @@
 #include "NotificationBody.h"
 
 #include <QCoro/QCoroSignal>
+#include <QEventLoop>
 #include <QJSEngine>
 #include <QUuid>
 
@@ -24,6 +25,7 @@ const QString noApiKeyText = QStringLiteral("Please configure your API key in Se
 const QString sendFailedText = QStringLiteral("Failed to send message: ");
 const QString historyFailedText = QStringLiteral("Failed to load history: ");
 const QString loginItemFailedText = QStringLiteral("Failed to set launch at login: ");
+const QString tierRestoreFailedText = QStringLiteral("Failed to restore the model tier: ");
 
 constexpr int historyLimit = 60;
 constexpr int initialVisibleMessageCount = 20;
@@ -38,6 +40,9 @@ const QString launchAtLogin = QStringLiteral("launchAtLogin");
 const QString hotkeyEnabled = QStringLiteral("hotkeyEnabled");
 const QString hotkeyKeyCode = QStringLiteral("hotkeyKeyCode");
 const QString hotkeyModifiers = QStringLiteral("hotkeyModifiers");
+// The tier a chat exchange switched away from and has not put back yet (its revert failed, or the
+// process ended first). Not a user setting: written as the exchange switches, removed once restored.
+const QString tierToRestore = QStringLiteral("tierToRestore");
 } // namespace Keys
 
 // The preferences file keeps every value as text, so booleans and integers are recognised by their
@@ -87,8 +92,17 @@ AppState::AppState(Services services, QObject *parent)
     m_keychainService = std::make_unique<KeychainService>(std::move(services.secretStore), m_settings.get());
     connect(m_keychainService.get(), &KeychainService::secretStoreAvailableChanged, this,
             &AppState::secretStoreAvailableChanged);
+    connect(m_kivoClient, &KIVOClient::tierSwitchPending, this, &AppState::rememberTier);
+    connect(m_kivoClient, &KIVOClient::tierReverted, this, &AppState::forgetTier);
+    connect(m_kivoClient, &KIVOClient::tierRevertFailed, this,
+            [this](const QString &, const QString &reason) { m_tierRevertFailure = tierRestoreFailedText + reason; });
     loadSettings();
     setupHotkey();
+    // A tier left switched by the last run goes back now, not only before the next message: the
+    // account is used elsewhere too. This reads the key at start, which is otherwise read on first need.
+    if (m_settings->contains(Keys::tierToRestore)) {
+        restoreTierAtStart();
+    }
 }
 
 AppState::~AppState() {
@@ -151,31 +165,62 @@ void AppState::setVisibleMessageCount(int count) {
 }
 
 QCoro::Task<> AppState::sendMessage(QString text) {
+    // One send at a time, from the moment it is asked for: the key may still be on its way, and two
+    // exchanges over each other would each switch the tier and put back what the other one set.
+    if (m_isSending || m_finishing) {
+        co_return;
+    }
     QPointer<AppState> self(this);
+    setIsSending(true);
     co_await apiKeyLoaded();
     if (!self) {
         co_return;
     }
+    if (m_finishing) {
+        setIsSending(false);
+        co_return;
+    }
     if (m_apiKey.isEmpty()) {
         showError(noApiKeyText);
+        setIsSending(false);
         co_return;
     }
     appendMessage(Message::make(Message::Role::User, text));
+    Q_EMIT sendAccepted();
     setIsLoading(true);
 
-    const Result<QString> reply = co_await m_kivoClient->sendMessage(m_serverURL, m_apiKey, text);
+    // A tier that an earlier exchange left switched goes back first: this exchange would take the
+    // switched tier for the account's own.
+    const std::optional<QString> restoreFailure = co_await restoreRememberedTier();
     if (!self) {
         co_return;
     }
-    if (reply) {
-        appendMessage(Message::make(Message::Role::Assistant, *reply));
-        if (m_notificationsEnabled && !m_isPopoverVisible) {
-            sendNotification(*reply);
+    m_tierRevertFailure.reset();
+    std::optional<Result<QString>> reply;
+    if (!m_finishing) {
+        reply = co_await m_kivoClient->sendMessage(m_serverURL, m_apiKey, text);
+        if (!self) {
+            co_return;
         }
-    } else {
-        showError(sendFailedText + reply.error().description());
+    }
+    // On the way out nothing is shown or posted any more.
+    if (reply && !m_finishing) {
+        if (*reply) {
+            appendMessage(Message::make(Message::Role::Assistant, **reply));
+            if (m_notificationsEnabled && !m_isPopoverVisible) {
+                sendNotification(**reply);
+            }
+        } else {
+            showError(sendFailedText + reply->error().description());
+        }
+        // A tier left switched is said last, so that it stays in the banner: the send's own outcome
+        // shows in the list as well.
+        if (const std::optional<QString> failure = m_tierRevertFailure ? m_tierRevertFailure : restoreFailure) {
+            showError(*failure);
+        }
     }
     setIsLoading(false);
+    setIsSending(false);
 }
 
 QCoro::Task<> AppState::loadHistory() {
@@ -250,12 +295,117 @@ void AppState::setIsLoading(bool loading) {
     Q_EMIT isLoadingChanged();
 }
 
+void AppState::setIsSending(bool sending) {
+    if (m_isSending == sending) {
+        return;
+    }
+    m_isSending = sending;
+    Q_EMIT isSendingChanged();
+}
+
 void AppState::setIsPopoverVisible(bool visible) {
     if (m_isPopoverVisible == visible) {
         return;
     }
     m_isPopoverVisible = visible;
     Q_EMIT isPopoverVisibleChanged();
+}
+
+// ---- the account's tier ---------------------------------------------------------------------------
+
+void AppState::rememberTier(const QString &tier) {
+    // A tier remembered earlier is the account's own; an exchange that started before it was put
+    // back reads the switched one.
+    if (m_settings->contains(Keys::tierToRestore)) {
+        return;
+    }
+    m_settings->setValue(Keys::tierToRestore, tier);
+    // On disk before the switch goes out: the process may be killed during the exchange.
+    m_settings->sync();
+}
+
+void AppState::forgetTier(const QString &tier) {
+    if (m_settings->value(Keys::tierToRestore).toString() != tier) {
+        return;
+    }
+    m_settings->remove(Keys::tierToRestore);
+    m_settings->sync();
+}
+
+QCoro::Task<std::optional<QString>> AppState::restoreRememberedTier() {
+    if (m_tierRestoreRunning) {
+        // The restore under way reports its own failure.
+        co_await qCoro(this, &AppState::tierRestoreFinished);
+        co_return std::nullopt;
+    }
+    const QString tier = m_settings->value(Keys::tierToRestore).toString();
+    if (tier.isEmpty()) {
+        co_return std::nullopt;
+    }
+    QPointer<AppState> self(this);
+    m_tierRestoreRunning = true;
+    co_await apiKeyLoaded();
+    if (!self) {
+        co_return std::nullopt;
+    }
+    std::optional<QString> failure;
+    // Without a key it waits for the next exchange, which asks for one.
+    if (!m_apiKey.isEmpty() && !m_finishing) {
+        kivoLog(QStringLiteral("Restoring tier left switched by an earlier exchange: ") + tier);
+        m_tierRestoreRequestOut = true;
+        const Result<void> restored = co_await m_kivoClient->setTier(m_serverURL, m_apiKey, tier);
+        if (!self) {
+            co_return std::nullopt;
+        }
+        m_tierRestoreRequestOut = false;
+        if (restored) {
+            kivoLog(QStringLiteral("Restore successful"));
+            forgetTier(tier);
+        } else {
+            kivoLog(QStringLiteral("Restore FAILED: ") + restored.error().diagnostic());
+            failure = tierRestoreFailedText + restored.error().description();
+        }
+    }
+    m_tierRestoreRunning = false;
+    Q_EMIT tierRestoreFinished();
+    co_return failure;
+}
+
+QCoro::Task<> AppState::restoreTierAtStart() {
+    QPointer<AppState> self(this);
+    const std::optional<QString> failure = co_await restoreRememberedTier();
+    if (self && failure && !m_finishing) {
+        showError(*failure);
+    }
+}
+
+bool AppState::finishBeforeQuit(std::chrono::milliseconds wait) {
+    m_finishing = true;
+    // A send still reading the key has switched nothing yet; from the exchange on, isLoading is on.
+    const auto busy = [this] { return m_isLoading || m_tierRestoreRequestOut; };
+    if (!busy()) {
+        return true;
+    }
+    kivoLog(QStringLiteral("Quitting: putting the tier back first..."));
+    m_kivoClient->stopExchange();
+    if (busy()) {
+        // The application's loop has ended; this one runs only the requests still needed.
+        QEventLoop loop;
+        const auto quitWhenIdle = [&] {
+            if (!busy()) {
+                loop.quit();
+            }
+        };
+        connect(this, &AppState::isLoadingChanged, &loop, quitWhenIdle);
+        connect(this, &AppState::tierRestoreFinished, &loop, quitWhenIdle);
+        QTimer::singleShot(wait, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (busy()) {
+        kivoLog(QStringLiteral("Quitting before the tier was put back; it is restored at the next start"));
+        return false;
+    }
+    return true;
 }
 
 // ---- monitoring and notifications -----------------------------------------------------------------

@@ -37,6 +37,9 @@ class AppState : public QObject {
         int visibleMessageCount READ visibleMessageCount WRITE setVisibleMessageCount NOTIFY visibleMessageCountChanged)
     /// On while a chat message waits for its reply.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    /// On from the moment a message is handed to send() until its reply or failure has been handled, or
+    /// it was refused: reading the key comes first, and no second send starts meanwhile.
+    Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     /// The last error text, empty while none was ever shown (see hasErrorMessage).
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
     /// Whether errorMessage holds a text.
@@ -96,6 +99,7 @@ public:
     int visibleMessageCount() const { return m_visibleMessageCount; }
     void setVisibleMessageCount(int count);
     bool isLoading() const { return m_isLoading; }
+    bool isSending() const { return m_isSending; }
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
     bool hasErrorMessage() const { return m_errorMessage.has_value(); }
@@ -143,6 +147,12 @@ public:
     QCoro::Task<> apiKeyLoaded();
     bool isApiKeyLoaded() const { return m_apiKeyLoaded; }
 
+    // For the end of the process, once the application's event loop has returned. A chat exchange in
+    // flight is cut short and puts its tier back, and a restore under way is let finish; this waits for
+    // them at most `wait`. A tier left switched stays remembered for the next start. Nothing starts
+    // afterwards. True when nothing was left undone.
+    bool finishBeforeQuit(std::chrono::milliseconds wait);
+
 public Q_SLOTS:
     // QML-facing starters of the tasks above.
     void send(const QString &text);
@@ -160,6 +170,11 @@ Q_SIGNALS:
     void messagesChanged();
     void visibleMessageCountChanged();
     void isLoadingChanged();
+    void isSendingChanged();
+    // The message handed to send() was taken: it is in the list and on its way.
+    void sendAccepted();
+    // A restore of a remembered tier has ended, whatever its outcome.
+    void tierRestoreFinished();
     void errorMessageChanged();
     void showErrorChanged();
     void isPopoverVisibleChanged();
@@ -186,6 +201,11 @@ private:
     void appendMessage(Message message);
     void showError(const QString &message);
     void setIsLoading(bool loading);
+    void setIsSending(bool sending);
+    QCoro::Task<std::optional<QString>> restoreRememberedTier();
+    QCoro::Task<> restoreTierAtStart();
+    void rememberTier(const QString &tier);
+    void forgetTier(const QString &tier);
     void setHasActiveSegment(bool active);
     void sendNotification(const QString &response);
 
@@ -202,6 +222,14 @@ private:
     QList<Message> m_messages;
     int m_visibleMessageCount = 20;
     bool m_isLoading = false;
+    bool m_isSending = false;
+    // Set by finishBeforeQuit(): nothing new starts.
+    bool m_finishing = false;
+    // Set while a remembered tier is being restored (reading the key included), and while its request is out.
+    bool m_tierRestoreRunning = false;
+    bool m_tierRestoreRequestOut = false;
+    // The banner text for a revert that failed during the exchange in flight.
+    std::optional<QString> m_tierRevertFailure;
     std::optional<QString> m_errorMessage;
     bool m_showError = false;
     bool m_isPopoverVisible = false;

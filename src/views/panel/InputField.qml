@@ -10,16 +10,17 @@ Item {
 
     property int maxLines: 5
     property alias text: area.text
-    readonly property bool canSend: Whitespace.trimmed(area.text).length > 0 && !AppState.isLoading
+    // A send in flight counts from the moment it is handed over, while the stored key is still being read.
+    readonly property bool canSend: Whitespace.trimmed(area.text).length > 0 && !AppState.isSending
     readonly property bool fieldFocused: area.activeFocus
+    // Set while a message this field handed over waits to be taken or refused.
+    property bool handedOver: false
 
     function sendMessage() {
         const message = Whitespace.trimmed(area.text);
-        if (message.length === 0)
+        if (message.length === 0 || AppState.isSending)
             return;
-        // Without a key AppState refuses the send and asks for one; the text stays for the retry.
-        if (AppState.apiKey.length > 0)
-            area.clear();
+        handedOver = true;
         AppState.send(message);
     }
 
@@ -40,9 +41,18 @@ Item {
             takeFocus();
     }
 
+    // The field empties only once the message was taken; a refused one (no key) stays for the retry.
     // Focus again shortly after a reply (or its error) has been handled.
     Connections {
         target: AppState
+        function onSendAccepted() {
+            if (field.handedOver)
+                area.clear();
+        }
+        function onIsSendingChanged() {
+            if (!AppState.isSending)
+                field.handedOver = false;
+        }
         function onIsLoadingChanged() {
             if (!AppState.isLoading)
                 refocus.restart();
@@ -119,6 +129,8 @@ Item {
                 selectionColor: Theme.palette.highlight
                 selectedTextColor: Theme.palette.highlightedText
                 enabled: !AppState.isLoading
+                // What was handed over stays as it is until it is known to be taken.
+                readOnly: AppState.isSending
                 selectByMouse: true
                 activeFocusOnTab: true
                 Accessible.role: Accessible.EditableText

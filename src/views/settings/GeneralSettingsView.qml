@@ -99,7 +99,10 @@ ScrollView {
                     model: [qsTr("Small"), qsTr("Medium"), qsTr("Large")]
                     currentIndex: AppState.popoverSize
                     Accessible.name: qsTr("Popover Size")
+                    // Choosing the size already set changes nothing, so nothing is saved.
                     onActivated: index => {
+                        if (index === AppState.popoverSize)
+                            return;
                         AppState.popoverSize = index;
                         AppState.saveSettings();
                     }

@@ -254,6 +254,82 @@ private Q_SLOTS:
         QCOMPARE(requestSummary(m_service->requests()), requests);
         QCOMPARE(m_service->state().value(QStringLiteral("tier")).toString(), finalTier);
     }
+
+    // A quit cuts the exchange short wherever it is: nothing more is switched or sent, and the tier
+    // goes back as after a failed chat. The service holds one request; the stop comes once it has it.
+    void stopping_data() {
+        QTest::addColumn<QList<DevService::Answer>>("scripts");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QStringList>("logAfterStop");
+        QTest::addColumn<bool>("replied");
+
+        // Held far longer than the test runs, and dropped: the service changes nothing for it.
+        const auto held = [](DevService::Answer answer) {
+            answer.delayMs = 60000;
+            answer.drop = true;
+            return answer;
+        };
+        const DevService::Answer setPassesThrough{.path = actions, .action = setTier};
+        const QStringList revertAfterError = QStringList{"Chat failed, reverting tier..."} + setTo("premium") +
+                                             QStringList{"Revert successful (after chat error)", completeWithError};
+
+        // The transport's words for an aborted request are its own.
+        QTest::newRow("reading the tier")
+            << QList{held({.path = actions, .action = getTier})} << QStringList{"get"}
+            << QStringList{"Failed to get original tier: *", "Chat failed, reverting tier...", completeWithError}
+            << false;
+        QTest::newRow("switching to balanced") << QList{held({.path = actions, .action = setTier})}
+                                               << QStringList{"get", "set balanced"} << revertAfterError << false;
+        QTest::newRow("chatting") << QList{held({.path = chatPath})} << QStringList{"get", "set balanced", "chat Hello"}
+                                  << revertAfterError << false;
+        // A revert under way is not aborted: it lands late and the exchange ends as usual.
+        QTest::newRow("reverting") << QList{setPassesThrough,
+                                            DevService::Answer{.path = actions, .action = setTier, .delayMs = 300}}
+                                   << QStringList{"get", "set balanced", "chat Hello", "set premium"}
+                                   << QStringList{"Tier set successfully to: premium", "Revert successful", complete}
+                                   << true;
+    }
+
+    void stopping() {
+        QFETCH(QList<DevService::Answer>, scripts);
+        QFETCH(QStringList, requests);
+        QFETCH(QStringList, logAfterStop);
+        QFETCH(bool, replied);
+        for (const DevService::Answer &answer : scripts)
+            QVERIFY2(m_service->script(answer), qPrintable(m_service->errorString()));
+
+        KIVOClient client;
+        QStringList pending;
+        QStringList reverted;
+        connect(&client, &KIVOClient::tierSwitchPending, this, [&](const QString &tier) { pending.append(tier); });
+        connect(&client, &KIVOClient::tierReverted, this, [&](const QString &tier) { reverted.append(tier); });
+        LogCapture capture;
+        auto exchange = client.sendMessage(m_service->origin(), DevService::defaultKey(), QStringLiteral("Hello"));
+        QTRY_COMPARE(requestSummary(m_service->requests()), requests);
+        const qsizetype stoppedAt = capture.lines().size();
+
+        client.stopExchange();
+        const auto reply = runTask(std::move(exchange), 10s);
+
+        QVERIFY(reply);
+        QCOMPARE(reply->has_value(), replied);
+        const QStringList log = capture.lines().mid(stoppedAt);
+        const QStringList expected = prefixed(logAfterStop);
+        QCOMPARE(log.size(), expected.size());
+        for (qsizetype i = 0; i < log.size(); ++i) {
+            const QString &line = expected.at(i);
+            QVERIFY2(line.endsWith(u'*') ? log.at(i).startsWith(line.chopped(1)) : log.at(i) == line,
+                     qPrintable(log.at(i)));
+        }
+        // Once the tier was read, it goes back; nothing else is sent after the stop.
+        const bool tierRead = requests.size() > 1;
+        QCOMPARE(requestSummary(m_service->requests()),
+                 tierRead && !replied ? requests + QStringList{"set premium"} : requests);
+        QCOMPARE(m_service->state().value(QStringLiteral("tier")).toString(), QStringLiteral("premium"));
+        // Whoever keeps the tier for a later restore heard of it before the switch and after the revert.
+        QCOMPARE(pending, tierRead ? QStringList{"premium"} : QStringList{});
+        QCOMPARE(reverted, tierRead ? QStringList{"premium"} : QStringList{});
+    }
 };
 
 QTEST_GUILESS_MAIN(ChatExchangeTest)

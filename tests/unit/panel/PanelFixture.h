@@ -23,16 +23,20 @@ public:
     QQuickItem *root = nullptr;
     QString errors;
 
+    // Read: the views are tested as they are once the stored key is read, as opening the panel does.
+    // Held: the secret store keeps its answers until the test releases them (harness.secrets).
+    enum class StoredKey { Read, Held };
+
     // qml: the view under test, e.g. "import KIVO.Panel\nPopoverView {}".
     explicit PanelFixture(const QByteArray &qml, const QString &serverURL = QStringLiteral("http://127.0.0.1:9"),
-                          QSize size = QSize(380, 500)) {
+                          QSize size = QSize(380, 500), StoredKey storedKey = StoredKey::Read) {
         harness.serverURL = serverURL;
         harness.errorBannerDuration = std::chrono::minutes(10);
+        harness.secrets->holdAnswers = storedKey == StoredKey::Held;
         state = harness.make();
         AppState::setShared(state.get());
-        // Opening the panel reads the stored key; the views are tested as they are once it is read.
         state->requestApiKey();
-        if (!QTest::qWaitFor([this] { return state->isApiKeyLoaded(); })) {
+        if (storedKey == StoredKey::Read && !QTest::qWaitFor([this] { return state->isApiKeyLoaded(); })) {
             errors = QStringLiteral("the stored key was not read");
             return;
         }

@@ -413,6 +413,57 @@ private Q_SLOTS:
         QCOMPARE(panel.state->messages().first().content, QStringLiteral("hello"));
     }
 
+    // Return before the stored key has been read: the field waits to learn whether the message was taken,
+    // and a second Return meanwhile sends nothing more.
+    void returnWhileTheKeyIsReadSendsOnce_data() {
+        QTest::addColumn<bool>("keyStored");
+        QTest::newRow("key stored: taken") << true;
+        QTest::newRow("no key: refused, the text stays") << false;
+    }
+
+    void returnWhileTheKeyIsReadSendsOnce() {
+        QFETCH(bool, keyStored);
+        DevService service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        PanelFixture panel(popoverQml, service.origin(), QSize(380, 500), PanelFixture::StoredKey::Held);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        if (keyStored)
+            panel.harness.secrets->entries.insert(QStringLiteral("kivo_api_key"), DevService::defaultKey());
+        auto *field = panel.find("inputField");
+        QTRY_VERIFY(field->property("fieldFocused").toBool());
+        type(panel.window.get(), "hello");
+
+        QTest::keyClick(panel.window.get(), Qt::Key_Return);
+        QTest::keyClick(panel.window.get(), Qt::Key_Return);
+        type(panel.window.get(), "!");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("hello"));
+        QVERIFY(!field->property("canSend").toBool());
+        QVERIFY(!panel.find("sendButton")->isEnabled());
+        QCOMPARE(panel.state->messageCount(), 0);
+
+        panel.harness.secrets->releaseNewestFirst();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.state->isSending(), 15000);
+        const auto chats = [&] {
+            int count = 0;
+            for (const DevService::Request &request : service.requests())
+                count += request.path == QLatin1String("/v0/api/chat");
+            return count;
+        };
+        if (keyStored) {
+            QCOMPARE(field->property("text").toString(), QString());
+            QCOMPARE(panel.state->messages().first().content, QStringLiteral("hello"));
+            QCOMPARE(panel.state->messageCount(), 2);
+            QCOMPARE(chats(), 1);
+        } else {
+            QCOMPARE(field->property("text").toString(), QStringLiteral("hello"));
+            QCOMPARE(panel.state->errorMessageText(), QStringLiteral("Please configure your API key in Settings"));
+            QCOMPARE(panel.state->messageCount(), 0);
+            QVERIFY(service.requests().isEmpty());
+            QVERIFY(field->property("fieldFocused").toBool());
+            QVERIFY(field->property("canSend").toBool());
+        }
+    }
+
     void blankTextStaysAndIsNotSent() {
         PanelFixture panel(popoverQml);
         QVERIFY2(panel.ok(), qPrintable(panel.errors));

@@ -154,11 +154,51 @@ private Q_SLOTS:
         QVERIFY(h.notifications->isEmpty());
     }
 
+    // One send at a time, from the moment it is asked for: a second one while the first waits for the
+    // stored key or for its reply starts nothing (two exchanges would mix up their tier switches).
+    void aSecondSendWhileOneIsInFlightStartsNothing_data() {
+        QTest::addColumn<bool>("keyHeld");
+        QTest::newRow("while the key is read") << true;
+        QTest::newRow("while the reply is awaited") << false;
+    }
+
+    void aSecondSendWhileOneIsInFlightStartsNothing() {
+        QFETCH(bool, keyHeld);
+        StateHarness h = harness();
+        h.secrets->holdAnswers = keyHeld;
+        const auto state = h.make();
+        if (!keyHeld) {
+            QVERIFY(runTask(state->apiKeyLoaded()));
+            QVERIFY(m_service->script({.path = chatPath, .delayMs = 300}));
+        }
+        QSignalSpy accepted(state.get(), &AppState::sendAccepted);
+
+        auto first = state->sendMessage(QStringLiteral("one"));
+        QVERIFY(state->isSending());
+        QCOMPARE(state->isLoading(), !keyHeld);
+        QVERIFY(runTask(state->sendMessage(QStringLiteral("two"))));
+        h.secrets->releaseNewestFirst();
+        QVERIFY(runTask(std::move(first)));
+
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(requestsTo(chatPath), 1);
+        QCOMPARE(requestsTo(actionsPath, QStringLiteral("get_llm_tier")), 1);
+        QCOMPARE(state->messageCount(), 2);
+        QCOMPARE(state->messages().first().content, QStringLiteral("one"));
+        QVERIFY(!state->isSending() && !state->isLoading());
+
+        // Once it is done, the next one goes.
+        QVERIFY(runTask(state->sendMessage(QStringLiteral("two"))));
+        QCOMPARE(accepted.count(), 2);
+        QCOMPARE(state->messageCount(), 4);
+    }
+
     void withoutAKeyNothingReachesTheService() {
         const StateHarness h = harness(QString());
         const auto state = started(h);
         QVERIFY(state);
         QSignalSpy loading(state.get(), &AppState::isLoadingChanged);
+        QSignalSpy accepted(state.get(), &AppState::sendAccepted);
 
         QVERIFY(runTask(state->loadHistory()));
         QVERIFY(!state->hasErrorMessage());
@@ -169,6 +209,8 @@ private Q_SLOTS:
         QVERIFY(state->showError());
         QCOMPARE(state->messageCount(), 0);
         QCOMPARE(loading.count(), 0);
+        QCOMPARE(accepted.count(), 0);
+        QVERIFY(!state->isSending());
 
         QCOMPARE(runTask(state->checkHealth()), std::optional<bool>(false));
         QVERIFY(runTask(state->checkSegmentStatus()));

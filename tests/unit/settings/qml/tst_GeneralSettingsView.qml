@@ -120,6 +120,39 @@ TestCase {
         compare(Probe.stored("popoverSize"), "small");
     }
 
+    // Choosing the size already set saves nothing and leaves the shortcut alone.
+    function test_pickerSavesOnlyAChange() {
+        AppState.hotkeyEnabled = true;
+        const view = makeView();
+        const picker = child(view, "popoverSizePicker");
+        activations.target = picker;
+        activations.clear();
+        const registrations = Probe.hotkeyRegistrations();
+        const choose = index => {
+            picker.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            tryCompare(picker.popup, "opened", true);
+            while (picker.highlightedIndex < index)
+                keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryCompare(picker.popup, "visible", false);
+        };
+        choose(PopoverSize.Medium);
+        compare(activations.count, 1);
+        compare(AppState.popoverSize, PopoverSize.Medium);
+        compare(Probe.stored("popoverSize"), undefined);
+        compare(Probe.hotkeyRegistrations(), registrations);
+        choose(PopoverSize.Large);
+        compare(activations.count, 2);
+        compare(Probe.stored("popoverSize"), "large");
+        compare(Probe.hotkeyRegistrations(), registrations + 1);
+    }
+
+    SignalSpy {
+        id: activations
+        signalName: "activated"
+    }
+
     function test_togglesSaveAtOnce_data() {
         return [{
                 "tag": "notifications",
