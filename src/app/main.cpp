@@ -10,7 +10,7 @@
 #include <QQuickWindow>
 
 namespace {
-const QString appId = QStringLiteral("kivo");
+const QString appId = QStringLiteral(KIVO_APP_ID);
 }
 
 int main(int argc, char *argv[]) {
