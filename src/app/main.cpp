@@ -14,7 +14,7 @@
 #include <csignal>
 
 namespace {
-const QString appId = QStringLiteral("kivo");
+const QString appId = QStringLiteral(KIVO_APP_ID);
 // How long a quit waits for a chat's tier switch to be undone; a tier left switched is restored at the next start.
 constexpr auto quitTierWait = std::chrono::seconds(3);
 } // namespace

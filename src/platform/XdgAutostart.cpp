@@ -8,9 +8,26 @@
 
 namespace {
 
-// One argument of an Exec key: quoted, with the characters that are special inside quotes escaped and
-// "%" doubled (it starts field codes), then the string-value escapes of the whole key applied on top.
+// The entry earlier versions wrote, before the application had its reverse-DNS id.
+const QString legacyEntryName = QStringLiteral("kivo.desktop");
+
+// Characters an Exec argument may hold unquoted.
+bool isPlain(const QString &argument) {
+    if (argument.isEmpty())
+        return false;
+    for (const QChar c : argument) {
+        if (!c.isLetterOrNumber() && c != u'/' && c != u'.' && c != u'_' && c != u'-' && c != u'+')
+            return false;
+    }
+    return true;
+}
+
+// One argument of an Exec key: quoted unless plain, with the characters that are special inside quotes
+// escaped and "%" doubled (it starts field codes), then the string-value escapes of the whole key applied
+// on top.
 QString execArgument(const QString &argument) {
+    if (isPlain(argument))
+        return argument;
     QString quoted = QStringLiteral("\"");
     for (const QChar c : argument) {
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') {
@@ -44,6 +61,21 @@ QString execArgument(const QString &argument) {
     return escaped;
 }
 
+std::expected<void, QString> removeFile(const QString &path) {
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        return std::unexpected(file.errorString());
+    return {};
+}
+
+// Only an entry this application wrote is removed: earlier versions named it "KIVO".
+bool isOurLegacyEntry(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(64 * 1024).split('\n').contains("Name=KIVO");
+}
+
 } // namespace
 
 XdgAutostart::XdgAutostart(QString appId, QString executable)
@@ -54,37 +86,57 @@ QString XdgAutostart::entryPath() const {
            m_appId + QStringLiteral(".desktop");
 }
 
+QString XdgAutostart::command() const {
+    const QString name = QFileInfo(m_executable).fileName();
+    const QString onPath = QStandardPaths::findExecutable(name);
+    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == QFileInfo(m_executable).canonicalFilePath())
+        return name;
+    return m_executable;
+}
+
 QString XdgAutostart::entryText() const {
+    // The tray may come up after KIVO at login; KIVO docks once it does, yet an early start can find no tray
+    // for a while. So the entry asks each session for a later start in the keys that session reads:
+    // gnome-session and cinnamon-session wait X-GNOME-Autostart-Delay seconds, mate-session
+    // X-MATE-Autostart-Delay; Plasma starts phase 2 after its shell and panel (X-KDE-autostart-after names the
+    // panel for its older launcher); LXQt holds entries with X-LXQt-Need-Tray until its tray is up. Sessions
+    // that start entries as systemd units (xdg-autostart-generator) read none of these and start it at once.
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=KIVO\n"
                           "Exec=%1\n"
                           "Icon=%2\n"
                           "Terminal=false\n"
-                          "X-GNOME-Autostart-enabled=true\n")
-        .arg(execArgument(m_executable), m_appId);
+                          "X-GNOME-Autostart-enabled=true\n"
+                          "X-GNOME-Autostart-Delay=3\n"
+                          "X-MATE-Autostart-Delay=3\n"
+                          "X-KDE-autostart-phase=2\n"
+                          "X-KDE-autostart-after=panel\n"
+                          "X-LXQt-Need-Tray=true\n")
+        .arg(execArgument(command()), m_appId);
 }
 
 std::expected<void, QString> XdgAutostart::setEnabled(bool enabled) {
     const QString path = entryPath();
-    if (!enabled) {
-        QFile entry(path);
-        if (entry.exists() && !entry.remove()) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (enabled) {
+        if (!QDir().mkpath(folder)) {
+            return std::unexpected(QStringLiteral("Cannot create the folder %1").arg(folder));
+        }
+        QSaveFile entry(path);
+        if (!entry.open(QIODevice::WriteOnly)) {
             return std::unexpected(entry.errorString());
         }
-        return {};
+        entry.write(entryText().toUtf8());
+        if (!entry.commit()) {
+            return std::unexpected(entry.errorString());
+        }
+    } else if (auto removed = removeFile(path); !removed) {
+        return removed;
     }
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        return std::unexpected(QStringLiteral("Cannot create the folder %1").arg(folder));
-    }
-    QSaveFile entry(path);
-    if (!entry.open(QIODevice::WriteOnly)) {
-        return std::unexpected(entry.errorString());
-    }
-    entry.write(entryText().toUtf8());
-    if (!entry.commit()) {
-        return std::unexpected(entry.errorString());
-    }
+    // Only once the new entry stands: a login must still start KIVO if writing it failed.
+    const QString legacy = folder + u'/' + legacyEntryName;
+    if (legacy != path && isOurLegacyEntry(legacy))
+        return removeFile(legacy);
     return {};
 }

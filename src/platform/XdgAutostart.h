@@ -8,16 +8,22 @@
 // register and removed to unregister.
 class XdgAutostart : public LoginItem {
 public:
-    // appId names the entry file (<appId>.desktop); executable is the absolute path the entry starts.
+    // appId names the entry file (<appId>.desktop); executable is the absolute path of the running program.
     XdgAutostart(QString appId, QString executable);
 
+    // Also removes the entry that versions before the application id wrote (autostart/kivo.desktop), so a
+    // login never starts KIVO twice or from an old build folder.
     std::expected<void, QString> setEnabled(bool enabled) override;
 
     QString entryPath() const;
-    // The entry's text; Exec holds the executable quoted and escaped as the Desktop Entry format asks.
+    // The entry's text. Exec runs the installed command by name, as the installed desktop file does, when
+    // that name on PATH is this very program; any other copy (a build folder) runs by its absolute path.
+    // Exec is quoted and escaped as the Desktop Entry format asks.
     QString entryText() const;
 
 private:
+    QString command() const;
+
     QString m_appId;
     QString m_executable;
 };

@@ -6,46 +6,74 @@
 #include <QTest>
 
 namespace {
-QString execLine(const QString &path) {
+const QString appId = QStringLiteral("chat.kivo.KIVO");
+
+QByteArray readAll(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("Exec=")) {
-            return QString::fromUtf8(line.mid(5));
-        }
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString value(const QString &path, const QByteArray &key) {
+    for (const QByteArray &line : readAll(path).split('\n')) {
+        if (line.startsWith(key + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1));
     }
     return {};
 }
+
+bool writeFile(const QString &path, const QByteArray &text, QFile::Permissions permissions = {}) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return false;
+    file.close();
+    return permissions == QFile::Permissions() || file.setPermissions(permissions);
+}
+
+constexpr QFile::Permissions executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 } // namespace
 
-// The login item as an autostart entry in a private config folder.
+// The login item as an autostart entry in a private config folder, with a private PATH.
 class XdgAutostartTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_config;
+    QTemporaryDir m_programs;
+
+    QString autostart(const QString &name) const { return m_config.filePath(QStringLiteral("autostart/") + name); }
 
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_config.isValid());
+        QVERIFY(m_programs.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        // An installed kivo in usr/bin, on PATH through the linked folder bin (as on merged-/usr systems), and a
+        // build-folder copy that is not on PATH.
+        QDir programs(m_programs.path());
+        QVERIFY(programs.mkpath(QStringLiteral("usr/bin")));
+        QVERIFY(programs.mkpath(QStringLiteral("build")));
+        QVERIFY(
+            QFile::link(m_programs.filePath(QStringLiteral("usr/bin")), m_programs.filePath(QStringLiteral("bin"))));
+        QVERIFY(writeFile(m_programs.filePath(QStringLiteral("usr/bin/kivo")), "#!/bin/sh\n", executable));
+        QVERIFY(writeFile(m_programs.filePath(QStringLiteral("build/kivo")), "#!/bin/sh\n", executable));
+        qputenv("PATH", QFile::encodeName(m_programs.filePath(QStringLiteral("bin"))));
     }
 
     void cleanup() { QDir(m_config.filePath(QStringLiteral("autostart"))).removeRecursively(); }
 
     void writesAndRemovesTheEntry() {
-        XdgAutostart item(QStringLiteral("kivo"), QStringLiteral("/usr/bin/kivo"));
-        const QString entry = m_config.filePath(QStringLiteral("autostart/kivo.desktop"));
+        XdgAutostart item(appId, m_programs.filePath(QStringLiteral("usr/bin/kivo")));
+        const QString entry = autostart(QStringLiteral("chat.kivo.KIVO.desktop"));
         QCOMPARE(item.entryPath(), entry);
 
         QVERIFY(item.setEnabled(true));
-        QFile file(entry);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
+        const QByteArray text = readAll(entry);
         QVERIFY(text.startsWith("[Desktop Entry]\n"));
-        QVERIFY(text.contains("\nType=Application\n"));
-        QCOMPARE(execLine(entry), QStringLiteral("\"/usr/bin/kivo\""));
+        QCOMPARE(value(entry, "Type"), QStringLiteral("Application"));
+        QCOMPARE(value(entry, "Icon"), appId);
+        // A later start where the session reads it: the tray may come up after KIVO.
+        QCOMPARE(value(entry, "X-GNOME-Autostart-Delay"), QStringLiteral("3"));
+        QCOMPARE(value(entry, "X-KDE-autostart-after"), QStringLiteral("panel"));
+        QCOMPARE(value(entry, "X-LXQt-Need-Tray"), QStringLiteral("true"));
 
         QVERIFY(item.setEnabled(false));
         QVERIFY(!QFile::exists(entry));
@@ -53,11 +81,31 @@ private Q_SLOTS:
         QVERIFY(item.setEnabled(false));
     }
 
-    // Exec quotes the path and escapes what the quoting rules and the string escapes make special.
+    // The installed program starts by its name, as the desktop file starts it; another copy by its path.
+    void startsTheInstalledCommandByName_data() {
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<QString>("exec");
+
+        QTest::newRow("the program on PATH") << QStringLiteral("bin/kivo") << QStringLiteral("kivo");
+        QTest::newRow("the same, by its real path") << QStringLiteral("usr/bin/kivo") << QStringLiteral("kivo");
+        QTest::newRow("a build folder") << QStringLiteral("build/kivo") << QStringLiteral("%1/build/kivo");
+        QTest::newRow("a name not on PATH") << QStringLiteral("build/kivo-dev") << QStringLiteral("%1/build/kivo-dev");
+    }
+
+    void startsTheInstalledCommandByName() {
+        QFETCH(QString, running);
+        QFETCH(QString, exec);
+        XdgAutostart item(appId, m_programs.filePath(running));
+        QVERIFY(item.setEnabled(true));
+        QCOMPARE(value(item.entryPath(), "Exec"), exec.contains(u'%') ? exec.arg(m_programs.path()) : exec);
+    }
+
+    // Exec quotes a path that needs it and escapes what the quoting rules and the string escapes make special.
     void quotesTheExecutable_data() {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("exec");
 
+        QTest::newRow("plain") << QStringLiteral("/opt/kivo-1.0/bin/kivo") << QStringLiteral("/opt/kivo-1.0/bin/kivo");
         QTest::newRow("space") << QStringLiteral("/opt/My Apps/kivo") << QStringLiteral("\"/opt/My Apps/kivo\"");
         QTest::newRow("double quote") << QStringLiteral("/opt/a\"b/kivo") << QStringLiteral("\"/opt/a\\\\\"b/kivo\"");
         QTest::newRow("dollar and backtick")
@@ -65,25 +113,66 @@ private Q_SLOTS:
         QTest::newRow("backslash") << QStringLiteral("/opt/a\\b/kivo") << QStringLiteral("\"/opt/a\\\\\\\\b/kivo\"");
         QTest::newRow("field code") << QStringLiteral("/opt/100%u/kivo") << QStringLiteral("\"/opt/100%%u/kivo\"");
         QTest::newRow("line break") << QStringLiteral("/opt/a\nb/kivo") << QStringLiteral("\"/opt/a\\nb/kivo\"");
+        QTest::newRow("semicolon") << QStringLiteral("/opt/a;b/kivo") << QStringLiteral("\"/opt/a;b/kivo\"");
     }
 
     void quotesTheExecutable() {
         QFETCH(QString, executable);
-        XdgAutostart item(QStringLiteral("kivo"), executable);
+        XdgAutostart item(appId, executable);
         QVERIFY(item.setEnabled(true));
-        QTEST(execLine(item.entryPath()), "exec");
+        QTEST(value(item.entryPath(), "Exec"), "exec");
+    }
+
+    // Earlier versions wrote autostart/kivo.desktop; it goes when the setting is next written either way, and
+    // a file of that name that is not KIVO's stays.
+    void removesTheEntryOfEarlierVersions_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QByteArray>("legacy");
+        QTest::addColumn<bool>("kept");
+
+        const QByteArray ours = "[Desktop Entry]\nType=Application\nName=KIVO\nExec=\"/home/u/kivo/build/kivo\"\n";
+        const QByteArray other = "[Desktop Entry]\nType=Application\nName=Kivo Photo Sync\nExec=kivo\n";
+        QTest::newRow("ours, enabling") << true << ours << false;
+        QTest::newRow("ours, disabling") << false << ours << false;
+        QTest::newRow("another program's") << true << other << true;
+    }
+
+    void removesTheEntryOfEarlierVersions() {
+        QFETCH(bool, enabled);
+        QFETCH(QByteArray, legacy);
+        QFETCH(bool, kept);
+        QVERIFY(QDir(m_config.path()).mkpath(QStringLiteral("autostart")));
+        const QString legacyPath = autostart(QStringLiteral("kivo.desktop"));
+        QVERIFY(writeFile(legacyPath, legacy));
+
+        XdgAutostart item(appId, m_programs.filePath(QStringLiteral("usr/bin/kivo")));
+        QVERIFY(item.setEnabled(enabled));
+        QCOMPARE(QFile::exists(legacyPath), kept);
+        QCOMPARE(QFile::exists(item.entryPath()), enabled);
+    }
+
+    // A new entry that cannot be written leaves the old one, so the next login still starts KIVO.
+    void keepsTheOldEntryWhenTheNewOneFails() {
+        QVERIFY(QDir(m_config.path()).mkpath(QStringLiteral("autostart")));
+        const QString legacyPath = autostart(QStringLiteral("kivo.desktop"));
+        QVERIFY(writeFile(legacyPath, "[Desktop Entry]\nName=KIVO\n"));
+        XdgAutostart item(appId, m_programs.filePath(QStringLiteral("usr/bin/kivo")));
+        // A folder where the entry's file should be: it cannot be replaced.
+        QVERIFY(QDir().mkpath(item.entryPath()));
+
+        const std::expected<void, QString> result = item.setEnabled(true);
+        QVERIFY(!result);
+        QVERIFY(QFile::exists(legacyPath));
     }
 
     void reportsAFolderItCannotUse() {
-        QFile blocker(m_config.filePath(QStringLiteral("autostart")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QVERIFY(writeFile(m_config.filePath(QStringLiteral("autostart")), {}));
 
-        XdgAutostart item(QStringLiteral("kivo"), QStringLiteral("/usr/bin/kivo"));
+        XdgAutostart item(appId, QStringLiteral("/usr/bin/kivo"));
         const std::expected<void, QString> result = item.setEnabled(true);
         QVERIFY(!result);
         QVERIFY(!result.error().isEmpty());
-        QVERIFY(blocker.remove());
+        QVERIFY(QFile::remove(m_config.filePath(QStringLiteral("autostart"))));
     }
 };
 
