@@ -4,6 +4,7 @@
 #include "MenuBarImage.h"
 #include "PanelPlacement.h"
 #include "PopoverSize.h"
+#include "WindowActivation.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -91,14 +92,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     // Some tray hosts open only the menu on a left click, so everything is reachable from it.
     m_menu = std::make_unique<QMenu>();
-    connect(m_menu->addAction(QStringLiteral("Open KIVO")), &QAction::triggered, this, [this] {
-        if (m_popover && m_popover->isVisible()) {
-            m_popover->raise();
-            m_popover->requestActivate();
-        } else {
-            togglePopover();
-        }
-    });
+    connect(m_menu->addAction(QStringLiteral("Open KIVO")), &QAction::triggered, this, [this] { activate({}); });
     connect(m_menu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this, &AppDelegate::openSettings);
     m_menu->addSeparator();
     connect(m_menu->addAction(QStringLiteral("Quit KIVO")), &QAction::triggered, qApp, &QCoreApplication::quit);
@@ -125,6 +119,9 @@ AppState *AppDelegate::state() {
     if (!m_state) {
         m_state = m_makeState();
         connect(m_state, &AppState::toggleRequested, this, &AppDelegate::togglePopover);
+        connect(m_state, &AppState::notificationActivated, this, [this](const QString &activationToken) {
+            activate(LaunchToken{activationToken, QString()});
+        });
     }
     return m_state;
 }
@@ -201,11 +198,32 @@ void AppDelegate::togglePopover() {
     m_popover->setMaximumSize(size);
     m_popover->resize(size);
     m_popover->setPosition(PanelPlacement::topLeft(anchor, size, screen->availableGeometry()));
+    WindowActivation::prepare(m_popover.get(), m_launchToken);
     m_popover->show();
     m_state->setIsPopoverVisible(true);
     startLoadsAfterFirstFrame();
-    m_popover->raise();
-    m_popover->requestActivate();
+    WindowActivation::activate(m_popover.get(), m_launchToken);
+}
+
+void AppDelegate::activate(const LaunchToken &token) {
+    m_launchToken = token;
+    if (m_popover && m_popover->isVisible())
+        WindowActivation::activate(m_popover.get(), token);
+    else
+        togglePopover();
+    m_launchToken = {};
+}
+
+void AppDelegate::toggle(const LaunchToken &token) {
+    m_launchToken = token;
+    togglePopover();
+    m_launchToken = {};
+}
+
+void AppDelegate::showSettings(const LaunchToken &token) {
+    m_launchToken = token;
+    openSettings();
+    m_launchToken = {};
 }
 
 void AppDelegate::startLoadsAfterFirstFrame() {
@@ -275,9 +293,9 @@ QRect AppDelegate::anchorRect() const {
 
 void AppDelegate::openSettings() {
     if (m_settingsWindow) {
+        WindowActivation::prepare(m_settingsWindow, m_launchToken);
         m_settingsWindow->show();
-        m_settingsWindow->raise();
-        m_settingsWindow->requestActivate();
+        WindowActivation::activate(m_settingsWindow, m_launchToken);
         return;
     }
     auto *window = new QQuickWindow;
@@ -293,7 +311,7 @@ void AppDelegate::openSettings() {
         if (!window->isVisible())
             window->deleteLater();
     });
+    WindowActivation::prepare(window, m_launchToken);
     window->show();
-    window->raise();
-    window->requestActivate();
+    WindowActivation::activate(window, m_launchToken);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LaunchToken.h"
+
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QObject>
@@ -43,6 +45,11 @@ public Q_SLOTS:
     void togglePopover();
     // Shows the one settings window, raising it when it is open already.
     void openSettings();
+    // Commands of a launch, or of a click on a notification, with the token that lets the desktop give
+    // the window the keyboard. activate opens the panel, or brings it forward; it never closes it.
+    void activate(const LaunchToken &token);
+    void toggle(const LaunchToken &token);
+    void showSettings(const LaunchToken &token);
 
 public:
     // For the shell's own tests: the panel window (null until built) and the tray icon.
@@ -82,4 +89,6 @@ private:
     // it just closed.
     QElapsedTimer m_closedByDesktop;
     std::chrono::milliseconds m_sameClickWindow{0};
+    // The token of the command being carried out, for the window it shows.
+    LaunchToken m_launchToken;
 };

@@ -1,17 +1,22 @@
 #include "AppDelegate.h"
 #include "AppState.h"
+#include "ApplicationInstance.h"
+#include "CommandLine.h"
 #include "DBusNotifier.h"
 #include "HotkeyBackends.h"
 #include "HotkeyService.h"
 #include "KeychainSecretStore.h"
+#include "LaunchToken.h"
 #include "UnixSignalWatcher.h"
 #include "XdgAutostart.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QQuickWindow>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 const QString appId = QStringLiteral(KIVO_APP_ID);
@@ -20,18 +25,33 @@ constexpr auto quitTierWait = std::chrono::seconds(3);
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Before the application exists: on X11 Qt takes the startup id for itself when it connects.
+    const LaunchToken launchToken = LaunchToken::fromEnvironment();
+
     // For a small panel the software renderer starts much sooner and needs far less memory than
     // OpenGL; it has to be chosen before any window exists.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     // Widgets for the tray icon's menu.
     QApplication app(argc, argv);
+    LaunchToken::clearEnvironment();
     QApplication::setApplicationName(QStringLiteral("KIVO"));
+    QApplication::setApplicationVersion(QStringLiteral(KIVO_VERSION));
     QApplication::setOrganizationName(QStringLiteral("KIVO"));
     QApplication::setDesktopFileName(appId);
     // The app lives in the tray: closing the settings window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     // The settings window's control style is set in the resources (qtquickcontrols2.conf).
+
+    const auto command = CommandLine::parse(QApplication::arguments());
+    if (!command) {
+        std::fprintf(stderr, "kivo: %s (see kivo --help)\n", qPrintable(command.error()));
+        return 1;
+    }
+    // One KIVO per session: a launch that finds one running hands its command over and ends.
+    ApplicationInstance instance(appId, QDBusConnection::sessionBus());
+    if (const std::optional<int> handedOver = instance.handOver(*command, launchToken))
+        return *handedOver;
 
     // The state outlives the delegate and the views it makes.
     std::unique_ptr<AppState> state;
@@ -47,6 +67,12 @@ int main(int argc, char *argv[]) {
         return state.get();
     });
     delegate.applicationDidFinishLaunching();
+
+    QObject::connect(&instance, &ApplicationInstance::activateRequested, &delegate, &AppDelegate::activate);
+    QObject::connect(&instance, &ApplicationInstance::toggleRequested, &delegate, &AppDelegate::toggle);
+    QObject::connect(&instance, &ApplicationInstance::settingsRequested, &delegate, &AppDelegate::showSettings);
+    QObject::connect(&instance, &ApplicationInstance::quitRequested, &app, &QCoreApplication::quit);
+    instance.perform(*command, launchToken);
 
     // A logout (SIGTERM, SIGHUP) and Ctrl+C end the app as "Quit KIVO" does, through the event loop.
     UnixSignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});

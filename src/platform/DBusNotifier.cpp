@@ -1,10 +1,9 @@
 #include "DBusNotifier.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
+#include <QCoro/QCoroDBusPendingCall>
+#include <QDBusPendingCall>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QVariantMap>
 
 namespace {
@@ -13,67 +12,122 @@ Q_LOGGING_CATEGORY(notificationsLog, "kivo.notifications", QtInfoMsg)
 
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString defaultAction = QStringLiteral("default");
 
-// A daemon that reads bodies as markup would otherwise render, or drop, the tags of a reply.
-QString escapeMarkup(const QString &text) {
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'&')
-            escaped += QStringLiteral("&amp;");
-        else if (c == u'<')
-            escaped += QStringLiteral("&lt;");
-        else if (c == u'>')
-            escaped += QStringLiteral("&gt;");
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
-// Runs onReply with the reply once the bus answers; the watcher deletes itself.
-template <typename OnReply> void callAsync(QDBusConnection bus, const QDBusMessage &call, OnReply onReply) {
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [onReply](QDBusPendingCallWatcher *w) {
-        onReply(*w);
-        w->deleteLater();
-    });
+QDBusMessage method(const QString &name) {
+    return QDBusMessage::createMethodCall(service, path, service, name);
 }
 } // namespace
 
-DBusNotifier::DBusNotifier(QString desktopEntry) : m_desktopEntry(std::move(desktopEntry)) {}
+DBusNotifier::DBusNotifier(QString desktopEntry, QDBusConnection bus, QObject *parent)
+    : QObject(parent), m_desktopEntry(std::move(desktopEntry)), m_bus(std::move(bus)) {}
 
 void DBusNotifier::notify(const QString &identifier, const QString &title, const QString &body) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    if (!m_bus.isConnected()) {
         qCDebug(notificationsLog) << "no session bus; notification" << identifier << "dropped";
         return;
     }
-    // Whether the body is read as markup is the daemon's choice, and the daemon may change between
-    // two replies; asking each time costs one round trip on a rare event.
-    const QDBusMessage capabilities =
-        QDBusMessage::createMethodCall(service, path, service, QStringLiteral("GetCapabilities"));
-    const QString entry = m_desktopEntry;
-    callAsync(bus, capabilities, [bus, entry, identifier, title, body](const QDBusPendingCallWatcher &w) {
-        const QDBusPendingReply<QStringList> reply = w;
-        if (reply.isError()) {
-            qCDebug(notificationsLog) << "notification" << identifier << "dropped:" << reply.error().message();
-            return;
-        }
-        const bool markup = reply.value().contains(QStringLiteral("body-markup"));
-        QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
-        const QVariantMap hints{
-            {QStringLiteral("desktop-entry"), entry},
-            {QStringLiteral("sound-name"), QStringLiteral("message-new-instant")},
-        };
-        call << QStringLiteral("KIVO") << quint32(0) << entry << title << (markup ? escapeMarkup(body) : body)
-             << QStringList() << hints << qint32(-1);
-        callAsync(bus, call, [identifier](const QDBusPendingCallWatcher &posted) {
-            const QDBusPendingReply<quint32> answer = posted;
-            if (answer.isError())
-                qCDebug(notificationsLog) << "notification" << identifier << "refused:" << answer.error().message();
-            else
-                qCDebug(notificationsLog) << "notification" << identifier << "posted as" << answer.value();
-        });
-    });
+    post(identifier, title, body);
+}
+
+QCoro::Task<std::expected<DBusNotifier::Capabilities, QString>> DBusNotifier::capabilities() {
+    // co_return moves from what it is given (QCoro 0.8), so the cache is handed out as a copy.
+    if (m_capabilities)
+        co_return Capabilities(*m_capabilities);
+    QPointer<DBusNotifier> self(this);
+    const QDBusPendingCall pending = m_bus.asyncCall(method(QStringLiteral("GetCapabilities")));
+    const QDBusMessage reply = co_await pending;
+    if (!self)
+        co_return std::unexpected(QStringLiteral("the notifier is gone"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        co_return std::unexpected(reply.errorMessage());
+    m_capabilities = Capabilities{reply.arguments().constFirst().toStringList(), reply.service()};
+    co_return Capabilities(*m_capabilities);
+}
+
+QCoro::Task<> DBusNotifier::post(QString identifier, QString title, QString body) {
+    // The frame may outlive the notifier (a reply that comes after it was destroyed).
+    QPointer<DBusNotifier> self(this);
+    const auto server = co_await capabilities();
+    if (!self)
+        co_return;
+    if (!server) {
+        qCDebug(notificationsLog) << "notification" << identifier << "dropped:" << server.error();
+        co_return;
+    }
+    // A daemon that reads bodies as markup would otherwise render, or drop, the tags of a reply.
+    const bool markup = server->names.contains(QStringLiteral("body-markup"));
+    // A click on the notification opens the panel; daemons without actions show it all the same.
+    const bool clickable = server->names.contains(QStringLiteral("actions"));
+    if (clickable)
+        listenForClicks();
+
+    QDBusMessage call = method(QStringLiteral("Notify"));
+    const QVariantMap hints{
+        {QStringLiteral("desktop-entry"), m_desktopEntry},
+        {QStringLiteral("sound-name"), QStringLiteral("message-new-instant")},
+    };
+    const QStringList actions = clickable ? QStringList{defaultAction, QStringLiteral("Open KIVO")} : QStringList();
+    call << QStringLiteral("KIVO") << quint32(0) << m_desktopEntry << title << (markup ? body.toHtmlEscaped() : body)
+         << actions << hints << qint32(-1);
+    const QDBusPendingCall pending = m_bus.asyncCall(call);
+    const QDBusMessage answer = co_await pending;
+    if (!self)
+        co_return;
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) {
+        qCDebug(notificationsLog) << "notification" << identifier << "refused:" << answer.errorMessage();
+        co_return;
+    }
+    const uint id = answer.arguments().constFirst().toUInt();
+    qCDebug(notificationsLog) << "notification" << identifier << "posted as" << id;
+    if (answer.service() != server->server) {
+        // Another daemon took over since it was asked: ask the new one next time.
+        m_capabilities.reset();
+        co_return;
+    }
+    if (clickable)
+        m_posted.insert(id, Posted{answer.service(), QString()});
+}
+
+void DBusNotifier::listenForClicks() {
+    if (m_listening)
+        return;
+    m_listening = true;
+    m_bus.connect(service, path, service, QStringLiteral("ActionInvoked"), this,
+                  SLOT(onActionInvoked(uint, QString, QDBusMessage)));
+    m_bus.connect(service, path, service, QStringLiteral("ActivationToken"), this,
+                  SLOT(onActivationToken(uint, QString, QDBusMessage)));
+    m_bus.connect(service, path, service, QStringLiteral("NotificationClosed"), this,
+                  SLOT(onNotificationClosed(uint, uint, QDBusMessage)));
+}
+
+DBusNotifier::Posted *DBusNotifier::postedFor(uint id, const QDBusMessage &message) {
+    // The signals go to every client of the daemon, and anyone on the bus may send a signal that looks
+    // like them: only the daemon that showed the notification speaks for it.
+    const auto it = m_posted.find(id);
+    if (it == m_posted.end() || it->server != message.service())
+        return nullptr;
+    return &*it;
+}
+
+void DBusNotifier::onActivationToken(uint id, const QString &token, const QDBusMessage &message) {
+    // Sent just before the action it belongs to.
+    if (Posted *posted = postedFor(id, message))
+        posted->activationToken = token;
+}
+
+void DBusNotifier::onActionInvoked(uint id, const QString &action, const QDBusMessage &message) {
+    Posted *posted = postedFor(id, message);
+    if (!posted || action != defaultAction)
+        return;
+    const QString token = posted->activationToken;
+    m_posted.remove(id);
+    qCDebug(notificationsLog) << "notification" << id << "clicked";
+    activated(token);
+}
+
+void DBusNotifier::onNotificationClosed(uint id, uint reason, const QDBusMessage &message) {
+    Q_UNUSED(reason);
+    if (postedFor(id, message))
+        m_posted.remove(id);
 }

@@ -84,6 +84,8 @@ AppState::AppState(Services services, QObject *parent)
       m_errorBannerDuration(services.errorBannerDuration), m_segmentPollInterval(services.segmentPollInterval) {
     Q_ASSERT(m_notifier);
     Q_ASSERT(m_loginItem);
+    m_notifier->setActivationHandler(
+        [this](const QString &activationToken) { Q_EMIT notificationActivated(activationToken); });
     if (!m_settings) {
         m_settings = std::make_unique<QSettings>(QStringLiteral("KIVO"), QStringLiteral("KIVO"));
     }

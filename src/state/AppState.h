@@ -192,6 +192,8 @@ Q_SIGNALS:
     void healthCheckFinished(bool healthy);
     // The global shortcut was pressed; the shell toggles the panel.
     void toggleRequested();
+    // The user clicked a reply's notification; the shell opens the panel, with the desktop's token for the focus.
+    void notificationActivated(const QString &activationToken);
     // The stored API key has been read (see apiKeyLoaded()).
     void apiKeyLoadFinished();
 
