@@ -16,5 +16,5 @@ struct ServiceAnswer {
 
     // Sorts a finished reply into a transport failure or an answer. Qt reports HTTP error statuses
     // as reply errors too; those are answers, judged by their status code like any other.
-    static std::expected<ServiceAnswer, TransportError> fromReply(QNetworkReply &reply);
+    static std::expected<ServiceAnswer, TransportError> fromReply(const QNetworkReply &reply, QByteArray body);
 };
