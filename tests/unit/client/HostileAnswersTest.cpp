@@ -123,6 +123,18 @@ private Q_SLOTS:
                                          "gzip\r\nContent-Length: 16\r\n\r\nthis is not gzip"}
             << normal << undecompressable;
 
+        // Ordinary answers in the forms a real server may choose still read in full.
+        QTest::newRow("chat: 3 MB, gzip and chunked") << Operation::Exchange
+                                                      << DevService::Answer{.path = chatPath,
+                                                                            .generate = chatOfBytes(3000000),
+                                                                            .gzip = true,
+                                                                            .framing = "chunked"}
+                                                      << normal << "ok: " + QString(3000000, u'a');
+        QTest::newRow("chat: 3 MB, chunked")
+            << Operation::Exchange
+            << DevService::Answer{.path = chatPath, .generate = chatOfBytes(3000000), .framing = "chunked"} << normal
+            << "ok: " + QString(3000000, u'a');
+
         QTest::newRow("history: more messages than asked for")
             << Operation::History << DevService::Answer{.path = historyPath, .generate = historyOf(1000)} << normal
             << "ok: 60 messages, newest assistant: An answer.";
@@ -164,7 +176,7 @@ private Q_SLOTS:
         else
             QCOMPARE(got, outcome);
 
-        if (operation == Operation::Exchange) {
+        if (operation == Operation::Exchange && !got.startsWith(QLatin1String("ok"))) {
             QVERIFY2(log.lines().contains(QStringLiteral("[KIVO] Revert successful (after chat error)")),
                      qPrintable(log.lines().join(u'\n')));
             QCOMPARE(m_service->state().value(QStringLiteral("tier")).toString(), QStringLiteral("premium"));
