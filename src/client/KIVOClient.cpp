@@ -75,11 +75,12 @@ QCoro::Task<std::expected<ServiceAnswer, TransportError>> KIVOClient::send(QStri
     QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(request.method == ServiceRequest::Method::Get
                                                                        ? network()->get(networkRequest)
                                                                        : network()->post(networkRequest, request.body));
-    const auto *bounds = new ReplyBounds(reply.get(), request.timeout, request.maxBodyBytes);
+    auto *bounds = new ReplyBounds(reply.get(), request.timeout, request.maxBodyBytes);
     co_await reply.get();
+    QByteArray body = bounds->takeBody();
     if (const auto &failure = bounds->failure())
         co_return std::unexpected(TransportError{reply->error(), *failure});
-    co_return ServiceAnswer::fromReply(*reply);
+    co_return ServiceAnswer::fromReply(*reply, std::move(body));
 }
 
 template <typename Body>

@@ -1,12 +1,26 @@
 #include "ReplyBounds.h"
 
+#include <utility>
+
+namespace {
+constexpr qint64 readBufferBytes = 256 * 1024;
+}
+
 ReplyBounds::ReplyBounds(QNetworkReply *reply, std::chrono::milliseconds deadline, qint64 maxBytes)
     : QObject(reply), m_reply(reply), m_maxBytes(maxBytes) {
+    // Without a read buffer limit Qt's network thread reads a chunked body as long as bytes keep coming
+    // and hands nothing over until they pause: an endless body would fill memory there, out of the cap's
+    // sight, and keep that thread from every other request. With one, it reads only as the bytes are
+    // taken here. The limit reaches that thread only once the request has started there, which for a
+    // POST happens on a later turn of the event loop: so it is set now and again on that turn.
+    reply->setReadBufferSize(readBufferBytes);
+    QMetaObject::invokeMethod(
+        this, [reply] { reply->setReadBufferSize(readBufferBytes); }, Qt::QueuedConnection);
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] { stop(QStringLiteral("The request timed out")); });
     m_deadline.start(deadline);
     connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyBounds::checkAnnouncedLength);
-    connect(reply, &QNetworkReply::readyRead, this, &ReplyBounds::checkReceived);
+    connect(reply, &QNetworkReply::readyRead, this, &ReplyBounds::readArrived);
     connect(reply, &QNetworkReply::finished, &m_deadline, &QTimer::stop);
 }
 
@@ -16,17 +30,29 @@ void ReplyBounds::checkAnnouncedLength() {
         stop(QStringLiteral("The response is too large"));
 }
 
-void ReplyBounds::checkReceived() {
-    // Nothing is read before the reply finishes, so what is available is all that arrived (decompressed).
-    if (m_reply->bytesAvailable() > m_maxBytes)
+void ReplyBounds::readArrived() {
+    // Taking the bytes as they come keeps Qt reading (it may hold back while its buffer is unread) and
+    // lets the cap count what arrived, after decompression. At most one read past the cap is held.
+    if (m_failure)
+        return;
+    m_body += m_reply->read(m_maxBytes + 1 - m_body.size());
+    if (m_body.size() > m_maxBytes) {
+        m_body.clear();
         stop(QStringLiteral("The response is too large"));
+    }
+}
+
+QByteArray ReplyBounds::takeBody() {
+    readArrived();
+    return std::exchange(m_body, {});
 }
 
 void ReplyBounds::stop(const QString &reason) {
-    if (m_failure || m_reply->isFinished())
+    if (m_failure)
         return;
     m_failure = reason;
     m_deadline.stop();
     // Aborting drops what was buffered and closes the connection, so a flood stops here.
-    m_reply->abort();
+    if (!m_reply->isFinished())
+        m_reply->abort();
 }

@@ -14,7 +14,8 @@ struct ServiceAnswer {
     std::optional<int> status;
     QByteArray body;
 
-    // Sorts a finished reply into a transport failure or an answer. Qt reports HTTP error statuses
-    // as reply errors too; those are answers, judged by their status code like any other.
-    static std::expected<ServiceAnswer, TransportError> fromReply(QNetworkReply &reply);
+    // Sorts a finished reply, whose body was read as it arrived, into a transport failure or an answer.
+    // Qt reports HTTP error statuses as reply errors too; those are answers, judged by their status code
+    // like any other.
+    static std::expected<ServiceAnswer, TransportError> fromReply(const QNetworkReply &reply, QByteArray body);
 };

@@ -114,14 +114,32 @@ bool DevService::script(const Answer &answer) {
         entry.insert(QStringLiteral("action"), answer.action);
     if (answer.status != 0)
         entry.insert(QStringLiteral("status"), answer.status);
-    if (answer.body)
-        entry.insert(QStringLiteral("body"), QString::fromUtf8(*answer.body));
+    if (answer.body) {
+        // Bytes that are not UTF-8 go as base64, so they reach the client unchanged.
+        const QString text = QString::fromUtf8(*answer.body);
+        if (text.toUtf8() == *answer.body)
+            entry.insert(QStringLiteral("body"), text);
+        else
+            entry.insert(QStringLiteral("body_base64"), QString::fromLatin1(answer.body->toBase64()));
+    }
     if (answer.delayMs > 0)
         entry.insert(QStringLiteral("delay_ms"), answer.delayMs);
     if (answer.drop)
         entry.insert(QStringLiteral("drop"), true);
     if (!answer.redirect.isEmpty())
         entry.insert(QStringLiteral("redirect"), answer.redirect);
+    if (!answer.generate.isEmpty())
+        entry.insert(QStringLiteral("generate"), answer.generate);
+    if (answer.gzip)
+        entry.insert(QStringLiteral("gzip"), true);
+    if (!answer.framing.isEmpty())
+        entry.insert(QStringLiteral("framing"), answer.framing);
+    if (answer.contentLength >= 0)
+        entry.insert(QStringLiteral("content_length"), answer.contentLength);
+    if (answer.trickleMs > 0)
+        entry.insert(QStringLiteral("trickle_ms"), answer.trickleMs);
+    if (answer.raw)
+        entry.insert(QStringLiteral("raw_base64"), QString::fromLatin1(answer.raw->toBase64()));
     return control("POST", "/_control/script", entry).has_value();
 }
 

@@ -30,6 +30,19 @@ public:
         bool drop = false;
         // Answer with this Location.
         QString redirect = {};
+        // A body the service makes itself, e.g. {"kind":"chat","bytes":N} or {"kind":"history","messages":N}
+        // (tools/dev-service/README.md); replaces `body`.
+        QJsonObject generate = {};
+        // Compress the body with gzip and say so in Content-Encoding.
+        bool gzip = false;
+        // "length" (the default for a body of known size), "chunked" or "close".
+        QString framing = {};
+        // Announce this Content-Length whatever the body holds; -1 announces the true one.
+        qint64 contentLength = -1;
+        // Send the body one byte at a time, this many milliseconds apart.
+        int trickleMs = 0;
+        // Bytes written as the whole answer, status line and headers included.
+        std::optional<QByteArray> raw = {};
     };
 
     // One service request as the dev service received it.
