@@ -79,13 +79,9 @@ int main(int argc, char *argv[]) {
     QObject::connect(&signalWatcher, &UnixSignalWatcher::received, &app, &QCoreApplication::quit);
 
     const int status = QApplication::exec();
-    // However the loop ended, a tier switched for a chat in flight is put back before the process ends.
-    if (state) {
-        for (QWindow *window : QGuiApplication::topLevelWindows()) {
-            if (qobject_cast<QQuickWindow *>(window))
-                window->hide();
-        }
+    // However the loop ended (its windows are closed by then), a tier switched for a chat in flight is
+    // put back before the process ends.
+    if (state)
         state->finishBeforeQuit(quitTierWait);
-    }
     return status;
 }

@@ -45,9 +45,9 @@ public:
     QCoro::Task<Result<ChatResponse>> postChat(QString serverURL, QString apiKey, QString message);
     static Result<QString> extractReply(const ChatResponse &response);
 
-    // For a quit: cuts the exchange in flight short. A step before the chat is given up (every request in
-    // flight is aborted) and the chat is not sent; the exchange then goes on as after a failed chat and
-    // puts the tier back. A revert already under way is left to finish.
+    // For a quit: cuts the exchange in flight short. Reading the tier, switching it and the chat are given
+    // up (every request in flight is aborted, and a chat not yet sent is not sent); the exchange then goes
+    // on as after a failed chat and puts the tier back. A revert already under way is left to finish.
     void stopExchange();
 
 Q_SIGNALS:

@@ -29,7 +29,7 @@ private Q_SLOTS:
         watcher.reset();
         struct sigaction action = {};
         QCOMPARE(::sigaction(SIGUSR1, nullptr, &action), 0);
-        QCOMPARE(action.sa_handler, SIG_DFL);
+        QVERIFY(action.sa_handler == SIG_DFL);
     }
 };
 
