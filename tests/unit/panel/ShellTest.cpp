@@ -271,6 +271,38 @@ private Q_SLOTS:
         AppState::setShared(nullptr);
     }
 
+    // Commands of later launches and clicks on a reply's notification: opening never closes an open
+    // panel, toggling does, and settings opens the settings window.
+    void launchCommandsAndNotificationClicksReachTheShell() {
+        StateHarness harness;
+        const auto state = harness.make();
+        AppState::setShared(state.get());
+        state->requestApiKey();
+        QTRY_VERIFY(state->isApiKeyLoaded());
+        AppDelegate delegate([&state] { return state.get(); });
+        delegate.applicationDidFinishLaunching();
+
+        delegate.activate({});
+        QTRY_VERIFY(panelIs(delegate, *state, true));
+        delegate.activate({QStringLiteral("token"), QString()});
+        QVERIFY(panelIs(delegate, *state, true));
+        delegate.toggle({});
+        QVERIFY(panelIs(delegate, *state, false));
+
+        Q_EMIT state->notificationActivated(QStringLiteral("token"));
+        QTRY_VERIFY(panelIs(delegate, *state, true));
+        Q_EMIT state->notificationActivated(QString());
+        QVERIFY(panelIs(delegate, *state, true));
+        delegate.toggle({});
+        QVERIFY(panelIs(delegate, *state, false));
+        delegate.toggle({});
+        QTRY_VERIFY(panelIs(delegate, *state, true));
+
+        delegate.showSettings({});
+        QVERIFY(delegate.settingsWindow() && delegate.settingsWindow()->isVisible());
+        AppState::setShared(nullptr);
+    }
+
     void settingsWindowIsOneAndComesToTheFront() {
         StateHarness harness;
         const auto state = harness.make();
