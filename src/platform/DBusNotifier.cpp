@@ -85,8 +85,11 @@ QCoro::Task<> DBusNotifier::post(QString identifier, QString title, QString body
         m_capabilities.reset();
         co_return;
     }
-    if (clickable)
-        m_posted.insert(id, Posted{answer.service(), QString()});
+    if (!clickable)
+        co_return;
+    // A daemon that went away closes nothing of what it showed: drop what it held.
+    m_posted.removeIf([&answer](const auto &entry) { return entry.value().server != answer.service(); });
+    m_posted.insert(id, Posted{answer.service(), QString()});
 }
 
 void DBusNotifier::listenForClicks() {

@@ -94,10 +94,11 @@ class LaterLaunchTest(KivoTestCase):
         wait_until(lambda: self.panel_window() is None, "the panel closed by a click outside it")
 
         wait_until(notifications.on_screen, "the reply's notification on screen", timeout=15)
-        self.assertEqual([note["summary"] for note in inbox.new()], ["KIVO"])
         # What a click on the notification does in dunst: its default action.
         subprocess.run(["dunstctl", "action", "0"], check=True, capture_output=True, timeout=10)
         wait_until(self.panel_window, "the panel opened by a click on the notification")
+        # (Reading the inbox closes what is on screen, so only now.)
+        self.assertEqual([note["summary"] for note in inbox.new()], ["KIVO"])
         self.wait_for(lambda nodes: devservice.chat_reply(message) in self.bubbles(nodes, "assistant"),
                       "the reply in the panel")
         self.snap("opened-by-notification")

@@ -3,6 +3,7 @@
 #include "MenuBarImage.h"
 #include "PanelPlacement.h"
 #include "StateHarness.h"
+#include "WindowActivation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -269,6 +270,60 @@ private Q_SLOTS:
         delegate.openSettings();
         QCOMPARE(made, 1);
         AppState::setShared(nullptr);
+    }
+
+    // Commands of later launches and clicks on a reply's notification: opening never closes an open
+    // panel, toggling does, and settings opens the settings window.
+    void launchCommandsAndNotificationClicksReachTheShell() {
+        StateHarness harness;
+        const auto state = harness.make();
+        AppState::setShared(state.get());
+        state->requestApiKey();
+        QTRY_VERIFY(state->isApiKeyLoaded());
+        AppDelegate delegate([&state] { return state.get(); });
+        delegate.applicationDidFinishLaunching();
+
+        delegate.activate({});
+        QTRY_VERIFY(panelIs(delegate, *state, true));
+        delegate.activate({QStringLiteral("token"), QString()});
+        QVERIFY(panelIs(delegate, *state, true));
+        delegate.toggle({});
+        QVERIFY(panelIs(delegate, *state, false));
+
+        Q_EMIT state->notificationActivated(QStringLiteral("token"));
+        QTRY_VERIFY(panelIs(delegate, *state, true));
+        Q_EMIT state->notificationActivated(QString());
+        QVERIFY(panelIs(delegate, *state, true));
+        delegate.toggle({});
+        QVERIFY(panelIs(delegate, *state, false));
+        delegate.toggle({});
+        QTRY_VERIFY(panelIs(delegate, *state, true));
+
+        delegate.showSettings({});
+        QVERIFY(delegate.settingsWindow() && delegate.settingsWindow()->isVisible());
+        AppState::setShared(nullptr);
+    }
+
+    // The id comes from another program on the bus: it may end the launch it names, and add nothing of its own
+    // to the message that the desktop's launch feedback reads.
+    void startupIdEndsItsLaunchAndNothingElse_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("as launchers make them")
+            << "openbox/kivo/1234-0-host_TIME56789" << QByteArray("remove: ID=openbox/kivo/1234-0-host_TIME56789");
+        QTest::newRow("a blank: quoted") << "a b" << QByteArray("remove: ID=\"a b\"");
+        QTest::newRow("a key of its own stays inside the value")
+            << "x NAME=evil" << QByteArray("remove: ID=\"x NAME=evil\"");
+        QTest::newRow("quotes and backslashes escaped") << "a\"b\\c" << QByteArray("remove: ID=\"a\\\"b\\\\c\"");
+        QTest::newRow("a line break: no id") << "a\nb" << QByteArray();
+        QTest::newRow("far too long: no id") << QString(600, u'x') << QByteArray();
+        QTest::newRow("none") << QString() << QByteArray();
+    }
+
+    void startupIdEndsItsLaunchAndNothingElse() {
+        QFETCH(QString, id);
+        QFETCH(QByteArray, message);
+        QCOMPARE(WindowActivation::removeMessage(id), message);
     }
 
     void settingsWindowIsOneAndComesToTheFront() {
