@@ -13,7 +13,7 @@ from kivo_e2e import accessibility, x11
 from kivo_e2e.app import App
 from kivo_e2e.case import KivoTestCase, _artefact_root
 from kivo_e2e.waiting import wait_until
-from kivo_settings_helpers import click, open_settings, wait_node
+from kivo_settings_helpers import SETTINGS_SIZE, click, wait_node, window_of_size
 
 INSTALLED = "/usr/bin/kivo"
 APP_ID = "chat.kivo.KIVO"
@@ -64,7 +64,10 @@ class InstalledKivoTest(KivoTestCase):
         self.wait_for(lambda nodes: self.find(nodes, contains="Please configure your API key in Settings"),
                       "the banner asking for an API key")
 
-        open_settings(self)
+        # The settings window's controls come from the system's Qt Quick Controls modules.
+        click(wait_node(self, "Settings", what="the panel's settings button"))
+        wait_until(lambda: window_of_size(self, SETTINGS_SIZE), "the settings window")
+        wait_node(self, "General", "page tab")
         self.snap("settings")
         entry = os.path.join(os.environ["XDG_CONFIG_HOME"], "autostart", f"{APP_ID}.desktop")
         self.assertFalse(os.path.exists(entry))
