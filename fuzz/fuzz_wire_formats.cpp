@@ -14,6 +14,12 @@ namespace {
 
 enum class Need { Required, Optional };
 
+// The "data" types, named through the responses that carry them.
+template <typename Response> using DataOf = typename decltype(Response::data)::value_type;
+using ChatData = DataOf<ChatResponse>;
+using TierData = DataOf<TierResponse>;
+using HistoryMessage = decltype(DataOf<HistoryResponse>::messages)::value_type;
+
 // The plain reading: `ok` turns false at the first member that breaks its rule.
 struct Reading {
     bool ok = true;
@@ -42,10 +48,10 @@ struct Reading {
         ChatResponse out;
         out.success = get(root, u"success"_s, QJsonValue::Bool, Need::Required).toBool();
         if (const QJsonValue data = get(root, u"data"_s, QJsonValue::Object, Need::Optional); data.isObject()) {
-            ChatResponse::ChatData chat;
+            ChatData chat;
             chat.response = get(data, u"response"_s, QJsonValue::String, Need::Required).toString();
             if (const QJsonValue meta = get(data, u"metadata"_s, QJsonValue::Object, Need::Optional); meta.isObject()) {
-                ChatResponse::ChatData::Metadata metadata;
+                decltype(ChatData::metadata)::value_type metadata;
                 if (const QJsonValue tools = get(meta, u"tools_used"_s, QJsonValue::Array, Need::Optional);
                     tools.isArray()) {
                     QStringList names;
@@ -67,7 +73,7 @@ struct Reading {
         TierResponse out;
         out.success = get(root, u"success"_s, QJsonValue::Bool, Need::Required).toBool();
         if (const QJsonValue data = get(root, u"data"_s, QJsonValue::Object, Need::Optional); data.isObject()) {
-            TierResponse::TierData tier;
+            TierData tier;
             const auto text = [&](const QString &name) -> std::optional<QString> {
                 const QJsonValue value = get(data, name, QJsonValue::String, Need::Optional);
                 return value.isString() ? std::optional(value.toString()) : std::nullopt;
@@ -91,14 +97,14 @@ struct Reading {
     }
 
     // A string, or an array of valid blocks; any other content (null included) is the empty text.
-    static HistoryResponse::HistoryMessage::MessageContent content(const QJsonValue &value) {
+    static HistoryMessage::MessageContent content(const QJsonValue &value) {
         if (value.isString()) {
             return value.toString();
         }
         if (!value.isArray()) {
             return QString();
         }
-        QList<HistoryResponse::HistoryMessage::ContentBlock> blocks;
+        QList<HistoryMessage::ContentBlock> blocks;
         for (const QJsonValue &element : value.toArray()) {
             Reading block;
             const QJsonValue type = block.get(element, u"type"_s, QJsonValue::String, Need::Required);
@@ -115,7 +121,7 @@ struct Reading {
         HistoryResponse out;
         out.success = get(root, u"success"_s, QJsonValue::Bool, Need::Required).toBool();
         if (const QJsonValue data = get(root, u"data"_s, QJsonValue::Object, Need::Optional); data.isObject()) {
-            HistoryResponse::HistoryData history;
+            DataOf<HistoryResponse> history;
             for (const QJsonValue &message : get(data, u"messages"_s, QJsonValue::Array, Need::Required).toArray()) {
                 ok = ok && message.isObject();
                 const QString role = get(message, u"role"_s, QJsonValue::String, Need::Required).toString();
