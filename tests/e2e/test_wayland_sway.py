@@ -42,6 +42,7 @@ class WaylandSession:
     def __init__(self, folder):
         self.folder = folder
         self.processes = []
+        self.logs = []
         if os.getuid() == 0:
             try:
                 pwd.getpwnam(USER)
@@ -70,23 +71,25 @@ class WaylandSession:
             file.write(text)
         return path
 
+    def _command(self, args, env=None):
+        """args run as the session's user with the session's environment only."""
+        command = ["env", "-i"] + [f"{key}={value}" for key, value in dict(self.env, **(env or {})).items()]
+        command += list(args)
+        return ["runuser", "-u", self.user.pw_name, "--"] + command if os.getuid() == 0 else command
+
     def start(self, name, args, env=None, stdin=subprocess.DEVNULL, stdout=None):
         """Starts args as the session's user, its output in the folder's NAME.log unless stdout is given."""
-        command = list(args)
-        if os.getuid() == 0:
-            command = ["runuser", "-u", self.user.pw_name, "--"] + command
-        log = stdout or open(os.path.join(self.folder, f"{name}.log"), "w", encoding="utf-8")
-        process = subprocess.Popen(["env", "-i"] + [f"{key}={value}" for key, value in
-                                                    dict(self.env, **(env or {})).items()] + command,
-                                   stdin=stdin, stdout=log, stderr=subprocess.STDOUT if stdout is None else None)
+        log = stdout
+        if log is None:
+            log = open(os.path.join(self.folder, f"{name}.log"), "w", encoding="utf-8")
+            self.logs.append(log)
+        process = subprocess.Popen(self._command(args, env), stdin=stdin, stdout=log,
+                                   stderr=subprocess.STDOUT if stdout is None else None)
         self.processes.append(process)
         return process
 
     def run(self, args, **kwargs):
-        command = ["env", "-i"] + [f"{key}={value}" for key, value in self.env.items()] + list(args)
-        if os.getuid() == 0:
-            command = ["runuser", "-u", self.user.pw_name, "--"] + command
-        return subprocess.run(command, check=True, capture_output=True, timeout=20, **kwargs)
+        return subprocess.run(self._command(args), check=True, capture_output=True, timeout=20, **kwargs)
 
     def start_bus(self):
         # Any user may connect: the test itself may be root while the bus is the session user's.
@@ -158,8 +161,11 @@ class WaylandSession:
     def stop(self):
         for process in reversed(self.processes):
             processes.terminate(process)
-            if process.stdout:
-                process.stdout.close()
+            for stream in (process.stdin, process.stdout):
+                if stream:
+                    stream.close()
+        for log in self.logs:
+            log.close()
 
 
 @unittest.skipIf(_missing(), f"needs {', '.join(_missing())}")
@@ -187,8 +193,6 @@ class WaylandSwayTest(unittest.TestCase):
                 shutil.copy(os.path.join(folder, name), self.artefacts)
 
     def test_icon_in_waybar_activate_opens_the_panel_and_typed_text_is_sent(self):
-        # One virtual keyboard for the whole test: one that comes and goes takes the focus with it.
-        keyboard = self.session.start("wtype", ["wtype", "-"], stdin=subprocess.PIPE)
         kivo = self.session.start("kivo", [os.environ["KIVO_DEV_BINARY"]], env={"QT_QPA_PLATFORM": "wayland"})
 
         watcher = self.session.bus.get_object(WATCHER, "/StatusNotifierWatcher")
@@ -196,28 +200,54 @@ class WaylandSwayTest(unittest.TestCase):
             WATCHER, "RegisteredStatusNotifierItems", dbus_interface=dbus.PROPERTIES_IFACE)],
             "KIVO's item in waybar's tray", timeout=20)
         self.assertEqual(len(registered), 1, registered)
-        # The item's name holds KIVO's process id (the one started here may be runuser's).
-        match = re.fullmatch(r"org\.kde\.StatusNotifierItem-(\d+)-\d+", registered[0])
+        # waybar lists the bus name with the object's path. The name holds KIVO's process id (the process started
+        # here may be runuser's).
+        match = re.fullmatch(r"(org\.kde\.StatusNotifierItem-(\d+)-\d+)(/StatusNotifierItem)?", registered[0])
         self.assertTrue(match, registered)
-        pid = int(match[1])
-        item = self.session.bus.get_object(registered[0], "/StatusNotifierItem")
+        pid = int(match[2])
+        item = self.session.bus.get_object(match[1], "/StatusNotifierItem")
         self.assertEqual(item.Get(ITEM, "Id", dbus_interface=dbus.PROPERTIES_IFACE), "KIVO")
         self.session.screenshot(os.path.join(self.artefacts, "01-bar.png"))
 
         # As waybar sends it on a click: a position within the icon.
         item.Activate(dbus.Int32(9), dbus.Int32(13), dbus_interface=ITEM)
-        panel = wait_until(lambda: [window for window in self.session.windows()
-                                    if window["pid"] == pid and window.get("focused")],
-                           "the panel, focused, on sway")[0]
+        panel = wait_until(lambda: self._focused(pid), "the panel, focused, on sway")[0]
         self.assertEqual((panel["rect"]["width"], panel["rect"]["height"]), (380, 500))
 
+        # wtype types what it reads only once its input ends, and its virtual keyboard leaves with it, which takes
+        # the focus from the panel: the panel closes after the message is sent, as on any loss of focus.
         message = "Hello from sway"
+        keyboard = self.session.start("wtype", ["wtype", "-"], stdin=subprocess.PIPE)
         keyboard.stdin.write(f"{message}\n".encode())
-        keyboard.stdin.flush()
-        chats = self.service.wait_for_requests("/v0/api/chat", 1, timeout=20)
+        keyboard.stdin.close()
+        try:
+            chats = self.service.wait_for_requests("/v0/api/chat", 1, timeout=20)
+        finally:
+            self.session.screenshot(os.path.join(self.artefacts, "02-typed.png"))
         self.assertEqual(json.loads(chats[0]["body"])["message"], message)
         # The exchange ends with the account's tier set back.
         wait_until(lambda: len([request for request in self.service.requests("/v0/api/actions")
                                 if "set_llm_tier" in request["body"]]) >= 2, "the tier restored", timeout=20)
-        self.session.screenshot(os.path.join(self.artefacts, "02-panel.png"))
         self.assertIsNone(kivo.poll(), "KIVO still runs")
+
+        # Opened again, the panel shows the exchange as the service now has it.
+        wait_until(lambda: not self._focused(pid), "the panel closed once the keyboard left")
+        item.Activate(dbus.Int32(9), dbus.Int32(13), dbus_interface=ITEM)
+        wait_until(lambda: self._focused(pid), "the panel opened again")
+        self.service.wait_for_requests("/v0/api/data", 2)
+        self._keep_settled_screenshot(os.path.join(self.artefacts, "03-reply.png"))
+
+    def _focused(self, pid):
+        return [window for window in self.session.windows() if window["pid"] == pid and window.get("focused")]
+
+    def _keep_settled_screenshot(self, path):
+        """A screenshot once two in a row are the same: the panel has drawn what it loaded."""
+        shots = []
+
+        def settled():
+            self.session.screenshot(path)
+            with open(path, "rb") as shot:
+                shots.append(shot.read())
+            return len(shots) > 1 and shots[-1] == shots[-2]
+
+        wait_until(settled, "the panel drawn", interval=0.3)
