@@ -110,7 +110,7 @@ void TrayIcon::update() {
 
 void TrayIcon::updateIcon() {
     if (m_xembed)
-        m_xembed->setIcon(MenuBarImage::load(imageFolder, glyphColour()));
+        m_xembed->setIcon(loadMenuBarImage());
     if (m_item) {
         QList<StatusNotifierIcon> pixmaps;
         for (const QImage &image : MenuBarImage::images(imageFolder, glyphColour(), pixmapSides))
@@ -120,6 +120,10 @@ void TrayIcon::updateIcon() {
         const QString name = themeIconName(darkPanel());
         m_item->setIcon(QIcon::hasThemeIcon(name) ? name : QString(), pixmaps);
     }
+}
+
+QIcon TrayIcon::loadMenuBarImage() {
+    return MenuBarImage::load(imageFolder, glyphColour());
 }
 
 bool TrayIcon::eventFilter(QObject *watched, QEvent *event) {

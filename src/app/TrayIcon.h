@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QIcon;
 class QMenu;
 class QSystemTrayIcon;
 class StatusNotifierItem;
@@ -49,6 +50,8 @@ protected:
 private:
     void update();
     void updateIcon();
+    // The icon's image in the colour of the desktop's text, which suits its panels.
+    static QIcon loadMenuBarImage();
     void activatedByHost(const QPoint &position, const QString &activationToken);
     void popUpMenu(const QPoint &position);
 
