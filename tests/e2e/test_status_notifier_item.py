@@ -9,30 +9,11 @@ from kivo_e2e.case import KivoTestCase
 from kivo_e2e.waiting import wait_until
 
 FIELD = "Message KIVO..."
-THEME_ICON = "chat.kivo.KIVO-tray"
 PANEL = (380, 500)
 
 
-def install_theme_icons():
-    """The tray icons KIVO's package installs into the hicolor theme, here into the session's own data folder."""
-    folder = os.path.join(os.environ["XDG_DATA_HOME"], "icons", "hicolor", "scalable", "apps")
-    os.makedirs(folder, exist_ok=True)
-    for name in (THEME_ICON, THEME_ICON + "-dark"):
-        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as icon:
-            icon.write("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
-                       "<circle cx='8' cy='8' r='6'/></svg>")
-
-
-class StatusNotifierItemTest(KivoTestCase):
-    """A watcher and host on the bus from the start; the session's XEmbed tray is there too, and stays empty."""
-
-    def start_tray(self):
-        install_theme_icons()
-        self.watcher = sni.Watcher(os.path.join(self.artefacts, "watcher.log"))
-        self.addCleanup(self.watcher.stop)
-
-    def wait_for_icon(self):
-        self.item = self.watcher.wait_for_item()
+class StatusNotifierItemTest(sni.SniTrayCase):
+    """The session's XEmbed tray stays empty beside the item."""
 
     def wait_for_panel(self, what):
         panel = wait_until(self.panel_window, what)
@@ -43,7 +24,7 @@ class StatusNotifierItemTest(KivoTestCase):
         self.assertRegex(self.item.service, rf"^org\.kde\.StatusNotifierItem-{self.app.pid}-\d+$")
         properties = self.item.properties()
         expected = {"Id": "KIVO", "Title": "KIVO", "Category": "ApplicationStatus", "Status": "Active",
-                    "ItemIsMenu": False, "Menu": "/MenuBar", "IconName": THEME_ICON}
+                    "ItemIsMenu": False, "Menu": "/MenuBar", "IconName": sni.THEME_ICON}
         self.assertEqual({name: properties[name] for name in expected}, expected)
         self.assertEqual(properties["ToolTip"][2], "KIVO")
 
@@ -51,7 +32,9 @@ class StatusNotifierItemTest(KivoTestCase):
         self.assertIn(22, [int(width) for width, _height, _pixels in pixmaps])
         for width, height, pixels in pixmaps:
             self.assertEqual(len(pixels), width * height * 4)
-            self.assertTrue(any(pixels[index] == 255 for index in range(0, len(pixels), 4)), "an opaque pixel")
+        colours = sni.glyph_colours(pixmaps)
+        self.assertTrue(colours and all(max(colour) < 128 for colour in colours),
+                        f"a dark glyph for the light panel: {sorted(colours)[:5]}")
 
         menu = [properties.get("label") or properties.get("type") for _id, properties in self.item.menu().layout()]
         self.assertEqual(menu, ["Open KIVO", "Settings…", "separator", "Quit KIVO"])
@@ -78,6 +61,15 @@ class StatusNotifierItemTest(KivoTestCase):
         self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", x11.net_wm_state(panel.id))
 
     def test_menu_items_open_the_panel_and_the_settings(self):
+        # A host that draws no menu asks for KIVO's own at a point.
+        self.item.context_menu(300, 200)
+        popup = wait_until(lambda: [window for window in x11.visible_windows(self.app.wm_class)
+                                    if (window.x, window.y) == (300, 200)], "KIVO's menu at the host's point")
+        self.snap("context-menu")
+        x11.key("Escape")
+        wait_until(lambda: popup[0].id not in [window.id for window in x11.visible_windows(self.app.wm_class)],
+                   "the menu closed by Escape")
+
         menu = self.item.menu()
         menu.click("Open KIVO")
         self.wait_for_panel("the panel after the menu's Open KIVO")

@@ -8,11 +8,38 @@ import sys
 import dbus
 
 from . import processes
+from .case import KivoTestCase
 from .waiting import wait_until
 
 ITEM = "org.kde.StatusNotifierItem"
 MENU = "com.canonical.dbusmenu"
 WATCHER = "org.kde.StatusNotifierWatcher"
+# The tray icons KIVO's package installs into the hicolor theme: a dark glyph for light panels, a light one for dark.
+THEME_ICON = "chat.kivo.KIVO-tray"
+THEME_ICON_DARK = "chat.kivo.KIVO-tray-dark"
+
+
+def install_theme_icons():
+    """The package's tray icons, here in the session's own data folder."""
+    folder = os.path.join(os.environ["XDG_DATA_HOME"], "icons", "hicolor", "scalable", "apps")
+    os.makedirs(folder, exist_ok=True)
+    for name in (THEME_ICON, THEME_ICON_DARK):
+        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as icon:
+            icon.write("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+                       "<circle cx='8' cy='8' r='6'/></svg>")
+
+
+class SniTrayCase(KivoTestCase):
+    """KIVO with a StatusNotifierItem watcher and host on the bus from the start, the tray icons installed; the
+    session's XEmbed tray is there too."""
+
+    def start_tray(self):
+        install_theme_icons()
+        self.watcher = Watcher(os.path.join(self.artefacts, "watcher.log"))
+        self.addCleanup(self.watcher.stop)
+
+    def wait_for_icon(self):
+        self.item = self.watcher.wait_for_item()
 
 
 class Watcher:
@@ -67,8 +94,8 @@ class Item:
     def secondary_activate(self, x, y):
         self._item.SecondaryActivate(dbus.Int32(x), dbus.Int32(y), dbus_interface=ITEM)
 
-    def provide_activation_token(self, token):
-        self._item.ProvideXdgActivationToken(token, dbus_interface=ITEM)
+    def context_menu(self, x, y):
+        self._item.ContextMenu(dbus.Int32(x), dbus.Int32(y), dbus_interface=ITEM)
 
     def menu(self):
         return Menu(self.service, str(self.properties()["Menu"]))
@@ -91,3 +118,14 @@ class Menu:
                                  dbus.UInt32(0), dbus_interface=MENU)
                 return
         raise AssertionError(f"no menu item {label!r} in {self.layout()}")
+
+
+def glyph_colours(pixmaps):
+    """The (red, green, blue) of every opaque pixel of the item's icon images (ARGB, network byte order)."""
+    colours = set()
+    for _width, _height, pixels in pixmaps:
+        data = bytes(pixels)
+        for index in range(0, len(data), 4):
+            if data[index] == 255:
+                colours.add(tuple(data[index + 1:index + 4]))
+    return colours
