@@ -6,6 +6,7 @@ sway refuses to run as root: run as root, the test makes an unprivileged user fo
 session bus, the secret service and KIVO; run as any other user, it runs them as that user. It needs sway, waybar,
 wtype, grim and Qt's Wayland plugin (scripts/bootstrap installs them) and skips without them."""
 
+import glob
 import json
 import os
 import pwd
@@ -26,12 +27,12 @@ from kivo_e2e.waiting import wait_until
 
 USER = "kivo-wayland"
 TOOLS = ("sway", "swaymsg", "waybar", "wtype", "grim", "dbus-daemon", "gnome-keyring-daemon", "secret-tool")
-WAYLAND_PLUGIN = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so"
+WAYLAND_PLUGIN = "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"
 
 
 def _missing():
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if not os.path.exists(WAYLAND_PLUGIN):
+    if not glob.glob(WAYLAND_PLUGIN):
         missing.append("qt6-wayland")
     return missing
 
@@ -231,6 +232,7 @@ class WaylandSwayTest(unittest.TestCase):
         self.assertIsNone(kivo.poll(), "KIVO still runs")
 
         # Opened again, the panel shows the exchange as the service now has it.
+        keyboard.wait(timeout=10)
         wait_until(lambda: not self._focused(pid), "the panel closed once the keyboard left")
         item.Activate(dbus.Int32(9), dbus.Int32(13), dbus_interface=ITEM)
         wait_until(lambda: self._focused(pid), "the panel opened again")
