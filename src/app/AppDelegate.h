@@ -2,9 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QRect>
 
 #include <chrono>
 #include <functional>
