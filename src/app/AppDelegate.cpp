@@ -1,14 +1,18 @@
 #include "AppDelegate.h"
 
 #include "AppState.h"
-#include "MenuBarImage.h"
+#include "Log.h"
+#include "NoTrayNotice.h"
 #include "PanelPlacement.h"
 #include "PopoverSize.h"
+#include "TaskbarHint.h"
+#include "TrayIcon.h"
 #include "WindowActivation.h"
 
 #include <QCursor>
+#include <QDBusConnection>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -85,19 +89,14 @@ void AppDelegate::applicationDidFinishLaunching() {
     // Notification permission: desktop notification servers on Linux show what they are sent,
     // within the user's own settings; there is nothing to ask for.
 
-    m_statusItem = new QSystemTrayIcon(this);
-    m_statusItem->setIcon(loadMenuBarImage());
-    m_statusItem->setToolTip(appName);
-    connect(m_statusItem, &QSystemTrayIcon::activated, this, &AppDelegate::statusItemActivated);
-
-    // Some tray hosts open only the menu on a left click, so everything is reachable from it.
-    m_menu = std::make_unique<QMenu>();
-    connect(m_menu->addAction(QStringLiteral("Open KIVO")), &QAction::triggered, this, [this] { activate({}); });
-    connect(m_menu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this, &AppDelegate::openSettings);
-    m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Quit KIVO")), &QAction::triggered, qApp, &QCoreApplication::quit);
-    m_statusItem->setContextMenu(m_menu.get());
+    m_statusItem = new TrayIcon(QDBusConnection::sessionBus(), this);
+    connect(m_statusItem, &TrayIcon::activated, this, &AppDelegate::statusItemActivated);
+    connect(m_statusItem, &TrayIcon::openRequested, this, [this] { activate({}); });
+    connect(m_statusItem, &TrayIcon::settingsRequested, this, &AppDelegate::openSettings);
+    connect(m_statusItem, &TrayIcon::quitRequested, qApp, &QCoreApplication::quit);
     m_statusItem->show();
+    if (m_noTrayDelay)
+        QTimer::singleShot(*m_noTrayDelay, this, &AppDelegate::openWithoutTray);
 
     // The icon is up first. The state (settings, key, shortcut) and then the panel are made once
     // the tray host has shown the icon's window, so that making them does not hold up the docking,
@@ -137,10 +136,6 @@ QQmlEngine *AppDelegate::engine() {
     return m_engine.get();
 }
 
-QIcon AppDelegate::loadMenuBarImage() const {
-    return MenuBarImage::load(QStringLiteral(":/app"), QGuiApplication::palette().color(QPalette::WindowText));
-}
-
 QQuickItem *AppDelegate::createView(const QByteArray &qml, QQuickWindow *window) {
     QQmlComponent component(engine());
     component.setData(qml, QUrl());
@@ -171,6 +166,7 @@ void AppDelegate::createPopover() {
     m_popover->resize(size);
 
     QQuickItem *view = createView(popoverQml, m_popover.get());
+    m_popoverView = view;
     if (view) {
         connect(view, SIGNAL(openSettings()), this, SLOT(openSettings()));
         connect(view, SIGNAL(closeRequested()), this, SLOT(closePopover()));
@@ -188,16 +184,24 @@ void AppDelegate::togglePopover() {
     }
 
     const QSize size = PopoverSize::dimensions(m_state->popoverSize());
-    const QRect anchor = anchorRect();
-    QScreen *screen = QGuiApplication::screenAt(anchor.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    m_popover->setScreen(screen);
     m_popover->setColor(QGuiApplication::palette().color(QPalette::Window));
     m_popover->setMinimumSize(size);
     m_popover->setMaximumSize(size);
     m_popover->resize(size);
-    m_popover->setPosition(PanelPlacement::topLeft(anchor, size, screen->availableGeometry()));
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    // On Wayland the compositor places windows; clients cannot.
+    const bool clientPlacement = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (const std::optional<QRect> anchor = PanelPlacement::anchor(m_statusItem->geometry(), m_activatePoint,
+                                                                   QCursor::pos(), screens, clientPlacement)) {
+        QScreen *screen = QGuiApplication::screenAt(anchor->center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        m_popover->setScreen(screen);
+        m_popover->setPosition(PanelPlacement::topLeft(*anchor, size, screen->availableGeometry()));
+    }
+    TaskbarHint::skipTaskbar(m_popover.get());
     WindowActivation::prepare(m_popover.get(), m_launchToken);
     m_popover->show();
     m_state->setIsPopoverVisible(true);
@@ -252,15 +256,28 @@ void AppDelegate::closePopover() {
     m_state->stopSegmentPolling();
 }
 
-void AppDelegate::statusItemActivated(QSystemTrayIcon::ActivationReason reason) {
-    // A second click soon after the first arrives as a double click, not a trigger; it still toggles.
-    if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
-        return;
+void AppDelegate::statusItemActivated(const QPoint &position) {
     const bool sameClick = m_closedByDesktop.isValid() && m_closedByDesktop.elapsed() < m_sameClickWindow.count();
     m_closedByDesktop.invalidate();
     if (sameClick && !m_popover->isVisible())
         return;
+    m_activatePoint = position;
     togglePopover();
+    m_activatePoint = QPoint();
+}
+
+void AppDelegate::openWithoutTray() {
+    if (m_statusItem->hasTray())
+        return;
+    const std::optional<QString> shortcut =
+        state()->hotkeyEnabled() ? std::optional(state()->hotkeyDisplayString()) : std::nullopt;
+    const QString command = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    kivoLog(NoTrayNotice::logLine(shortcut, command));
+    createPopover();
+    if (m_popoverView)
+        m_popoverView->setProperty("notice", NoTrayNotice::panelText(shortcut, command));
+    if (!m_popover->isVisible())
+        togglePopover();
 }
 
 void AppDelegate::popoverActiveChanged() {
@@ -280,15 +297,6 @@ void AppDelegate::popoverActiveChanged() {
         m_closedByDesktop.invalidate();
     }
     closePopover();
-}
-
-QRect AppDelegate::anchorRect() const {
-    // A tray host that embeds the icon says where it is; a StatusNotifierItem host does not, and
-    // the pointer, which just clicked the icon, stands in for it.
-    const QRect icon = m_statusItem->geometry();
-    if (icon.isValid() && !icon.isEmpty())
-        return icon;
-    return QRect(QCursor::pos(), QSize(1, 1));
 }
 
 void AppDelegate::openSettings() {

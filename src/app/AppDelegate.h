@@ -3,21 +3,20 @@
 #include "LaunchToken.h"
 
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QRect>
-#include <QSystemTrayIcon>
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AppState;
-class QMenu;
 class QQmlEngine;
 class QQuickItem;
+class TrayIcon;
 
 // The application's shell: the tray icon with its menu, the chat panel that hangs under it, and
 // the settings window. Lives as long as the process.
@@ -38,6 +37,10 @@ public:
     // The launch steps: tray icon first, the panel is built once the icon is docked.
     void applicationDidFinishLaunching();
 
+    // How long after launch KIVO waits for a tray to show its icon before it opens the panel once
+    // and says how to reach it without one; none: never. Set before launch.
+    void setNoTrayDelay(std::optional<std::chrono::milliseconds> delay) { m_noTrayDelay = delay; }
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public Q_SLOTS:
@@ -54,7 +57,7 @@ public Q_SLOTS:
 public:
     // For the shell's own tests: the panel window (null until built) and the tray icon.
     QQuickWindow *popover() const { return m_popover.get(); }
-    QSystemTrayIcon *statusItem() const { return m_statusItem; }
+    TrayIcon *statusItem() const { return m_statusItem; }
     QQuickWindow *settingsWindow() const { return m_settingsWindow; }
 
 private Q_SLOTS:
@@ -63,22 +66,24 @@ private Q_SLOTS:
     void closePopover();
 
 private:
-    QIcon loadMenuBarImage() const;
     AppState *state();
     QQmlEngine *engine();
     void createPopover();
     void startLoadsAfterFirstFrame();
     QQuickItem *createView(const QByteArray &qml, QQuickWindow *window);
-    void statusItemActivated(QSystemTrayIcon::ActivationReason reason);
+    void statusItemActivated(const QPoint &position);
     void popoverActiveChanged();
-    QRect anchorRect() const;
+    void openWithoutTray();
 
     StateFactory m_makeState;
     AppState *m_state = nullptr;
-    QSystemTrayIcon *m_statusItem = nullptr;
-    std::unique_ptr<QMenu> m_menu;
+    TrayIcon *m_statusItem = nullptr;
+    std::optional<std::chrono::milliseconds> m_noTrayDelay = std::chrono::milliseconds(5000);
+    // Where the tray host says the icon was clicked, during the toggle that click causes.
+    QPoint m_activatePoint;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_popover;
+    QPointer<QQuickItem> m_popoverView;
     QPointer<QQuickWindow> m_settingsWindow;
     // Set while the panel holds the keyboard, so that only a real loss of focus closes it.
     bool m_popoverWasActive = false;

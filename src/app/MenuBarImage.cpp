@@ -1,76 +1,93 @@
 #include "MenuBarImage.h"
 
+#include "IconTint.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 namespace {
 
 // The pixel ratios the icon is prepared for; the tray picks the nearest.
 constexpr qreal ratios[] = {1.0, 1.5, 2.0, 3.0};
 
-QPixmap tinted(const QImage &shape, const QColor &colour, qreal ratio) {
-    QImage image = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), colour);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
-}
+// Draws the source tinted at a size in pixels.
+using Draw = std::function<QImage(QSize pixels)>;
 
-QImage renderSvg(QSvgRenderer &svg, QSize pixels) {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    svg.setAspectRatioMode(Qt::KeepAspectRatio);
-    svg.render(&painter);
-    return image;
-}
+struct Source {
+    Draw draw;
+    // The size in points the XEmbed icon takes.
+    QSize logical;
+};
 
-// logical: the icon's size in points; empty for the drawing's own size.
-QIcon fromSvg(const QString &path, QSize logical, const QColor &colour) {
+std::optional<Source> svgSource(const QString &path, QSize logical, const QColor &colour) {
     if (!QFile::exists(path))
-        return {};
-    QSvgRenderer svg(path);
-    if (!svg.isValid())
-        return {};
+        return std::nullopt;
+    auto svg = std::make_shared<QSvgRenderer>(path);
+    if (!svg->isValid())
+        return std::nullopt;
     if (logical.isEmpty())
-        logical = svg.defaultSize();
-    QIcon icon;
-    for (const qreal ratio : ratios)
-        icon.addPixmap(tinted(renderSvg(svg, (QSizeF(logical) * ratio).toSize()), colour, ratio));
-    return icon;
+        logical = svg->defaultSize();
+    return Source{[svg, colour](QSize pixels) { return IconTint::render(*svg, pixels, colour); }, logical};
 }
 
-QIcon fromBitmap(const QString &path, const QColor &colour) {
+std::optional<Source> bitmapSource(const QString &path, const QColor &colour) {
     if (!QFile::exists(path))
-        return {};
+        return std::nullopt;
     QImageReader reader(path);
-    const QImage source = reader.read();
-    if (source.isNull())
-        return {};
-    QIcon icon;
-    for (const qreal ratio : ratios) {
-        const int pixels = qRound(MenuBarImage::side * ratio);
-        const QImage scaled = source.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        icon.addPixmap(tinted(scaled, colour, ratio));
-    }
-    return icon;
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return Source{[image, colour](QSize pixels) {
+                      return IconTint::tinted(image.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                                              colour);
+                  },
+                  QSize(MenuBarImage::side, MenuBarImage::side)};
+}
+
+std::optional<Source> firstSource(const QString &folder, const QColor &colour) {
+    const QSize side(MenuBarImage::side, MenuBarImage::side);
+    if (auto source = svgSource(folder + QStringLiteral("/MenuBarIcon.svg"), side, colour))
+        return source;
+    if (auto source = bitmapSource(folder + QStringLiteral("/bot.png"), colour))
+        return source;
+    return svgSource(folder + QStringLiteral("/face.smiling.svg"), QSize(), colour);
 }
 
 } // namespace
 
 QIcon MenuBarImage::load(const QString &folder, const QColor &colour) {
-    QIcon icon = fromSvg(folder + QStringLiteral("/MenuBarIcon.svg"), QSize(side, side), colour);
-    if (icon.isNull())
-        icon = fromBitmap(folder + QStringLiteral("/bot.png"), colour);
-    if (icon.isNull())
-        icon = fromSvg(folder + QStringLiteral("/face.smiling.svg"), QSize(), colour);
-    if (!icon.isNull())
-        icon.setIsMask(true);
+    const std::optional<Source> source = firstSource(folder, colour);
+    if (!source)
+        return {};
+    QIcon icon;
+    for (const qreal ratio : ratios) {
+        QPixmap pixmap = QPixmap::fromImage(source->draw((QSizeF(source->logical) * ratio).toSize()));
+        pixmap.setDevicePixelRatio(ratio);
+        icon.addPixmap(pixmap);
+    }
+    icon.setIsMask(true);
     return icon;
+}
+
+QList<QImage> MenuBarImage::images(const QString &folder, const QColor &colour, const QList<int> &sides) {
+    const std::optional<Source> source = firstSource(folder, colour);
+    QList<QImage> images;
+    if (!source)
+        return images;
+    for (const int pixels : sides) {
+        // A drawing that is not square sits centred in the square.
+        const QImage drawn = source->draw(QSize(pixels, pixels));
+        QImage square(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        square.fill(Qt::transparent);
+        QPainter(&square).drawImage((pixels - drawn.width()) / 2, (pixels - drawn.height()) / 2, drawn);
+        images.append(square);
+    }
+    return images;
 }

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QString>
 
 // The tray icon's image, from the first source that exists under a resource folder:
@@ -16,4 +18,7 @@ public:
 
     // A null icon when none of the three exists.
     static QIcon load(const QString &folder, const QColor &colour);
+    // The same image as squares of the given sides in pixels, for tray hosts that take pixels;
+    // empty when none of the three exists.
+    static QList<QImage> images(const QString &folder, const QColor &colour, const QList<int> &sides);
 };

@@ -13,3 +13,18 @@ QPoint PanelPlacement::topLeft(const QRect &anchor, const QSize &size, const QRe
     y = std::max(std::min(y, available.bottom() + 1 - size.height()), available.top());
     return {x, y};
 }
+
+std::optional<QRect> PanelPlacement::anchor(const QRect &icon, const QPoint &activatePoint, const QPoint &pointer,
+                                            const QList<QRect> &screens, bool clientPlacement) {
+    if (!clientPlacement)
+        return std::nullopt;
+    if (icon.isValid() && !icon.isEmpty())
+        return icon;
+    const bool onScreen = std::any_of(screens.begin(), screens.end(),
+                                      [&](const QRect &screen) { return screen.contains(activatePoint); });
+    const bool withinIcon = activatePoint.x() < iconSpan && activatePoint.y() < iconSpan &&
+                            (pointer - activatePoint).manhattanLength() > iconSpan;
+    if (!activatePoint.isNull() && onScreen && !withinIcon)
+        return QRect(activatePoint, QSize(1, 1));
+    return QRect(pointer, QSize(1, 1));
+}

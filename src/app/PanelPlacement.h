@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <optional>
 
 // Where the panel goes: hanging under its anchor (the tray icon, or the click point when the tray
 // host does not say where the icon is), centred on it, and kept inside the screen's free area.
@@ -16,4 +19,16 @@ public:
     // The panel's top-left corner. Below the anchor when it fits there, else above it; then moved
     // as little as needed to lie within available (its top-left corner wins when it cannot fit).
     static QPoint topLeft(const QRect &anchor, const QSize &size, const QRect &available);
+
+    // What the panel hangs under: the icon where the tray says where it is; else the point a
+    // StatusNotifierItem host activated the item at, when that point lies on one of the screens and
+    // is not a position within the icon (a few pixels from the origin, far from the pointer); else
+    // the pointer, which just clicked the icon or stands where the user works. Nothing where the
+    // windowing system places windows itself (Wayland).
+    static std::optional<QRect> anchor(const QRect &icon, const QPoint &activatePoint, const QPoint &pointer,
+                                       const QList<QRect> &screens, bool clientPlacement);
+
+    // Points this close to the origin, with the pointer elsewhere, are taken as positions within
+    // the icon (some hosts send those).
+    static constexpr int iconSpan = 64;
 };

@@ -10,6 +10,10 @@ Rectangle {
     signal openSettings
     signal closeRequested
 
+    // A line the shell shows above the conversation: how to reach KIVO where the desktop shows no
+    // tray icon. Empty: none.
+    property string notice: ""
+
     width: AppState.popoverDimensions.width
     height: AppState.popoverDimensions.height
     color: Theme.regularMaterial
@@ -83,11 +87,30 @@ Rectangle {
         onDismiss: AppState.showError = false
     }
 
+    Text {
+        id: noticeLine
+        objectName: "notice"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: banner.bottom
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        height: visible ? implicitHeight + 8 : 0
+        visible: root.notice.length > 0
+        text: root.notice
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: Theme.caption
+        color: Theme.secondary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     ChatView {
         objectName: "chatView"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: banner.bottom
+        anchors.top: noticeLine.bottom
         anchors.bottom: input.top
         anchors.leftMargin: root.border.width
         anchors.rightMargin: root.border.width

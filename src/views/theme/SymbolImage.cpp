@@ -1,5 +1,7 @@
 #include "SymbolImage.h"
 
+#include "IconTint.h"
+
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSvgRenderer>
@@ -34,17 +36,7 @@ void SymbolImage::setColor(const QColor &color) {
 
 QImage SymbolImage::render(const QString &name, const QColor &color, QSize pixelSize) {
     QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(name));
-    if (!svg.isValid() || pixelSize.isEmpty())
-        return {};
-    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    svg.setAspectRatioMode(Qt::KeepAspectRatio);
-    svg.render(&painter);
-    // Keep the symbol's coverage, replace its colour.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), color);
-    return image;
+    return IconTint::render(svg, pixelSize, color);
 }
 
 void SymbolImage::paint(QPainter *painter) {

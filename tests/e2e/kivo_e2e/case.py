@@ -33,10 +33,13 @@ def _dev_port():
 
 class KivoTestCase(unittest.TestCase):
     """Starts, per test, the dev service on the port kivo-dev was built for, stores the service's key in the
-    keyring (unless store_key is False), starts kivo-dev and waits until its icon is docked and its accessible tree
-    is up. On the way out it keeps a screenshot and the logs, and prints the log's tail when the test failed."""
+    keyring (unless store_key is False), starts kivo-dev and waits until its icon is up (wait_for_icon) and its
+    accessible tree is up. On the way out it keeps a screenshot and the logs, and prints the log's tail when the
+    test failed."""
 
     store_key = True
+    # The icon docked in the XEmbed tray; None where the test has another kind of tray or none.
+    icon = None
 
     def setUp(self):
         if "KIVO_DESKTOP_SESSION" not in os.environ:
@@ -53,10 +56,17 @@ class KivoTestCase(unittest.TestCase):
         if self.store_key:
             keyring.store(os.environ.get("KIVO_KEYCHAIN_SERVICE", "KIVO"), API_KEY_ENTRY, self.service.key)
 
+        self.start_tray()
         self.app = App(os.environ["KIVO_DEV_BINARY"], os.path.join(self.artefacts, "kivo.log"))
         self.addCleanup(self._finish)
-        self.icon = x11.wait_for_docked_icon(self.app.wm_class)
+        self.wait_for_icon()
         self.accessible_app = accessibility.wait_for_application(self.app.pid)
+
+    def start_tray(self):
+        """Starts what shows the icon besides the session's own XEmbed tray, before KIVO starts."""
+
+    def wait_for_icon(self):
+        self.icon = x11.wait_for_docked_icon(self.app.wm_class)
 
     def _finish(self):
         self.snap("end")
@@ -78,7 +88,7 @@ class KivoTestCase(unittest.TestCase):
     def panel_window(self):
         """KIVO's mapped window other than its tray icon, or None."""
         for window in x11.visible_windows(self.app.wm_class):
-            if window.id != self.icon.id and window.width > 100 and window.height > 100:
+            if (self.icon is None or window.id != self.icon.id) and window.width > 100 and window.height > 100:
                 return window
         return None
 

@@ -106,3 +106,25 @@ def key(*names):
 
 def screenshot(path):
     subprocess.run(["import", "-window", "root", str(path)], check=False, capture_output=True, timeout=20)
+
+
+def move_pointer(x, y):
+    _run("xdotool", "mousemove", str(x), str(y))
+
+
+def pointer():
+    values = dict(line.split("=", 1) for line in _run("xdotool", "getmouselocation", "--shell").split())
+    return int(values["X"]), int(values["Y"])
+
+
+def windows_named(name):
+    """The mapped windows whose title is name."""
+    try:
+        return _run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$").split()
+    except subprocess.CalledProcessError:  # xdotool exits 1 when nothing matches
+        return []
+
+
+def net_wm_state(wid):
+    """The window's _NET_WM_STATE atoms by name."""
+    return re.findall(r"_NET_WM_STATE_\w+", _run("xprop", "-id", str(wid), "_NET_WM_STATE"))

@@ -3,6 +3,7 @@
 #include "MenuBarImage.h"
 #include "PanelPlacement.h"
 #include "StateHarness.h"
+#include "TrayIcon.h"
 #include "WindowActivation.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -89,6 +91,46 @@ private Q_SLOTS:
         QCOMPARE(PanelPlacement::topLeft(anchor, size, available), topLeft);
     }
 
+    void panelAnchorFollowsWhatTheTrayTells_data() {
+        QTest::addColumn<QRect>("icon");
+        QTest::addColumn<QPoint>("activatePoint");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<bool>("clientPlacement");
+        // Empty: the compositor places the panel.
+        QTest::addColumn<QRect>("anchor");
+        const QRect icon(1200, 0, 24, 24);
+        const QPoint pointer(640, 700);
+        const QRect atPointer(pointer, QSize(1, 1));
+        QTest::newRow("XEmbed icon: under the icon, whatever else")
+            << icon << QPoint(300, 300) << pointer << true << icon;
+        QTest::newRow("host's point on the screen")
+            << QRect() << QPoint(900, 12) << pointer << true << QRect(900, 12, 1, 1);
+        QTest::newRow("point on the second screen")
+            << QRect() << QPoint(1500, 10) << pointer << true << QRect(1500, 10, 1, 1);
+        QTest::newRow("no position (0, 0): the pointer") << QRect() << QPoint(0, 0) << pointer << true << atPointer;
+        QTest::newRow("position within the icon: the pointer")
+            << QRect() << QPoint(9, 13) << pointer << true << atPointer;
+        QTest::newRow("icon in the top-left corner, pointer on it: the point")
+            << QRect() << QPoint(9, 13) << QPoint(12, 10) << true << QRect(9, 13, 1, 1);
+        QTest::newRow("point off every screen: the pointer")
+            << QRect() << QPoint(5000, 10) << pointer << true << atPointer;
+        QTest::newRow("negative point: the pointer") << QRect() << QPoint(-20, 400) << pointer << true << atPointer;
+        QTest::newRow("Wayland: the compositor places it") << QRect() << QPoint(900, 12) << pointer << false << QRect();
+    }
+
+    void panelAnchorFollowsWhatTheTrayTells() {
+        QFETCH(QRect, icon);
+        QFETCH(QPoint, activatePoint);
+        QFETCH(QPoint, pointer);
+        QFETCH(bool, clientPlacement);
+        QFETCH(QRect, anchor);
+        const QList<QRect> screens{QRect(0, 0, 1280, 800), QRect(1280, 0, 1280, 1024)};
+        const std::optional<QRect> found =
+            PanelPlacement::anchor(icon, activatePoint, pointer, screens, clientPlacement);
+        QCOMPARE(found.value_or(QRect()), anchor);
+        QCOMPARE(found.has_value(), !anchor.isNull());
+    }
+
     void trayImageComesFromTheFirstSourceThatExists_data() {
         QTest::addColumn<bool>("menuBarIcon");
         QTest::addColumn<bool>("botPng");
@@ -116,6 +158,7 @@ private Q_SLOTS:
 
         if (source.isEmpty()) {
             QVERIFY(icon.isNull());
+            QVERIFY(MenuBarImage::images(dir.path(), tint, {16}).isEmpty());
             return;
         }
         QVERIFY(icon.isMask());
@@ -138,6 +181,19 @@ private Q_SLOTS:
             QCOMPARE(centre.rgb(), tint.rgb());
             QCOMPARE(left.alpha(), 0);
         }
+
+        // The same image as square pixmaps for StatusNotifierItem hosts, the drawing centred.
+        const QList<QImage> images = MenuBarImage::images(dir.path(), tint, {16, 32});
+        QCOMPARE(images.size(), 2);
+        for (const QImage &square : images) {
+            const int side = square.width();
+            QCOMPARE(square.size(), QSize(side, side));
+            const QPoint inside =
+                source == QLatin1String("face") ? QPoint(side / 2, side / 2) : QPoint(side / 4, side / 2);
+            QCOMPARE(square.pixelColor(inside).rgb(), tint.rgb());
+            const QColor corner = square.pixelColor(side - 1, 0);
+            QCOMPARE(corner.alpha(), source == QLatin1String("png") ? 255 : 0);
+        }
     }
 
     // Each opening shows the panel at the size chosen by then, checks the segment once and reloads
@@ -153,6 +209,7 @@ private Q_SLOTS:
         QTRY_VERIFY(state->isApiKeyLoaded());
         state->setApiKey(DevService::defaultKey());
         AppDelegate delegate([&state] { return state.get(); });
+        delegate.setNoTrayDelay(std::nullopt);
         delegate.applicationDidFinishLaunching();
         QCOMPARE(AppDelegate::shared(), &delegate);
         QTRY_VERIFY(delegate.popover());
@@ -200,6 +257,7 @@ private Q_SLOTS:
         const auto state = harness.make();
         AppState::setShared(state.get());
         AppDelegate delegate([&state] { return state.get(); });
+        delegate.setNoTrayDelay(std::nullopt);
         delegate.applicationDidFinishLaunching();
         QTRY_VERIFY(delegate.popover());
 
@@ -209,11 +267,11 @@ private Q_SLOTS:
         elsewhere.show();
         elsewhere.requestActivate();
         QTRY_VERIFY(panelIs(delegate, *state, false));
-        Q_EMIT delegate.statusItem()->activated(QSystemTrayIcon::Trigger);
+        Q_EMIT delegate.statusItem()->activated(QPoint());
         QVERIFY(panelIs(delegate, *state, false));
 
         // The next click opens it.
-        Q_EMIT delegate.statusItem()->activated(QSystemTrayIcon::Trigger);
+        Q_EMIT delegate.statusItem()->activated(QPoint());
         QTRY_VERIFY(panelIs(delegate, *state, true));
         QTRY_VERIFY(delegate.popover()->isActive());
         QTest::keyClick(delegate.popover(), Qt::Key_Escape);
@@ -228,10 +286,11 @@ private Q_SLOTS:
         const auto state = harness.make();
         AppState::setShared(state.get());
         AppDelegate delegate([&state] { return state.get(); });
+        delegate.setNoTrayDelay(std::nullopt);
         delegate.applicationDidFinishLaunching();
         QVERIFY(!delegate.popover());
 
-        Q_EMIT delegate.statusItem()->activated(QSystemTrayIcon::Trigger);
+        Q_EMIT delegate.statusItem()->activated(QPoint());
         QTRY_VERIFY(panelIs(delegate, *state, true));
         const QPointer<QQuickWindow> panel = delegate.popover();
         QTest::qWait(1500);
@@ -257,6 +316,7 @@ private Q_SLOTS:
             return state.get();
         });
         delegateSeen = &delegate;
+        delegate.setNoTrayDelay(std::nullopt);
         delegate.applicationDidFinishLaunching();
         QCOMPARE(made, 0);
 
@@ -326,6 +386,41 @@ private Q_SLOTS:
         QCOMPARE(WindowActivation::removeMessage(id), message);
     }
 
+    // With no tray to show the icon, the panel opens once by itself and says how to reach it again:
+    // by the shortcut when it is on, else by the command to bind.
+    void withoutATrayThePanelOpensOnceWithHowToReachIt_data() {
+        QTest::addColumn<bool>("hotkeyEnabled");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("shortcut on") << true << QStringLiteral("Press ⌘⇧M");
+        QTest::newRow("shortcut off") << false << QStringLiteral("\"ShellTest toggle\"");
+    }
+
+    void withoutATrayThePanelOpensOnceWithHowToReachIt() {
+        QFETCH(bool, hotkeyEnabled);
+        QFETCH(QString, mentions);
+        StateHarness harness;
+        const auto state = harness.make();
+        state->setHotkeyEnabled(hotkeyEnabled);
+        AppState::setShared(state.get());
+        AppDelegate delegate([&state] { return state.get(); });
+        // The offscreen platform has no tray of any kind.
+        delegate.setNoTrayDelay(std::chrono::milliseconds(50));
+        delegate.applicationDidFinishLaunching();
+        QVERIFY(!delegate.statusItem()->hasTray());
+
+        QTRY_VERIFY(panelIs(delegate, *state, true));
+        auto *notice = delegate.popover()->contentItem()->findChild<QQuickItem *>(QStringLiteral("notice"));
+        QVERIFY(notice && notice->isVisible());
+        const QString text = notice->property("text").toString();
+        QVERIFY2(text.contains(mentions), qPrintable(text));
+        QVERIFY(text.startsWith(QStringLiteral("This desktop shows no tray icon.")));
+
+        // It was opened as a click opens it, and closes the same way.
+        delegate.togglePopover();
+        QVERIFY(panelIs(delegate, *state, false));
+        AppState::setShared(nullptr);
+    }
+
     void settingsWindowIsOneAndComesToTheFront() {
         StateHarness harness;
         const auto state = harness.make();
@@ -334,6 +429,7 @@ private Q_SLOTS:
         state->requestApiKey();
         QTRY_VERIFY(state->isApiKeyLoaded());
         AppDelegate delegate([&state] { return state.get(); });
+        delegate.setNoTrayDelay(std::nullopt);
         delegate.applicationDidFinishLaunching();
 
         delegate.openSettings();

@@ -1,0 +1,151 @@
+#include "TrayIcon.h"
+
+#include "Log.h"
+#include "MenuBarImage.h"
+#include "StatusNotifierItem.h"
+#include "StatusNotifierWatch.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QPalette>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+namespace {
+
+const QString appName = QStringLiteral("KIVO");
+const QString imageFolder = QStringLiteral(":/app");
+
+// The sizes StatusNotifierItem hosts pick from: panels from 16 to 48 pixels high, on HiDPI too.
+const QList<int> pixmapSides = {16, 22, 24, 32, 48, 64};
+
+bool darkPanel() {
+    // Hosts do not say what their panel looks like; the desktop's palette is the best guess.
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+QColor glyphColour() {
+    return QGuiApplication::palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+TrayIcon::TrayIcon(QDBusConnection bus, QObject *parent)
+    : QObject(parent), m_bus(std::move(bus)), m_watch(new StatusNotifierWatch(m_bus, this)),
+      m_menu(std::make_unique<QMenu>()) {
+    // Some tray hosts open only the menu on a left click, so everything is reachable from it.
+    connect(m_menu->addAction(QStringLiteral("Open KIVO")), &QAction::triggered, this, &TrayIcon::openRequested);
+    connect(m_menu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this, &TrayIcon::settingsRequested);
+    m_menu->addSeparator();
+    connect(m_menu->addAction(QStringLiteral("Quit KIVO")), &QAction::triggered, this, &TrayIcon::quitRequested);
+    connect(m_watch, &StatusNotifierWatch::changed, this, &TrayIcon::update);
+    // The menu, a widget, hears of every change of the application's palette.
+    m_menu->installEventFilter(this);
+}
+
+TrayIcon::~TrayIcon() = default;
+
+QString TrayIcon::themeIconName(bool dark) {
+    return dark ? QStringLiteral("chat.kivo.KIVO-tray-dark") : QStringLiteral("chat.kivo.KIVO-tray");
+}
+
+void TrayIcon::show() {
+    m_shown = true;
+    update();
+}
+
+bool TrayIcon::hasTray() const {
+    if (m_item)
+        return true;
+    // Asked only once no host is known: Qt decides once for the whole run whether its tray icons
+    // go to a StatusNotifierItem host, and that must never happen beside our own item.
+    return m_watch->settled() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QRect TrayIcon::geometry() const {
+    return m_xembed ? m_xembed->geometry() : QRect();
+}
+
+void TrayIcon::update() {
+    if (!m_shown || !m_watch->settled())
+        return;
+    if (m_watch->hostAvailable()) {
+        if (!m_item) {
+            auto item = std::make_unique<StatusNotifierItem>(m_bus, appName, m_menu->actions());
+            if (item->publish()) {
+                m_xembed.reset();
+                m_item = std::move(item);
+                connect(m_item.get(), &StatusNotifierItem::activated, this, &TrayIcon::activatedByHost);
+                connect(m_item.get(), &StatusNotifierItem::contextMenuRequested, this, &TrayIcon::popUpMenu);
+                updateIcon();
+                kivoLog(QStringLiteral("Tray icon: StatusNotifierItem %1").arg(m_item->serviceName()));
+            }
+        }
+        if (m_item && m_registeredWith != m_watch->watcherOwner()) {
+            m_registeredWith = m_watch->watcherOwner();
+            m_item->registerWithWatcher();
+            return;
+        }
+        if (m_item)
+            return;
+    }
+    m_item.reset();
+    m_registeredWith.clear();
+    if (m_xembed)
+        return;
+    m_xembed = std::make_unique<QSystemTrayIcon>();
+    m_xembed->setToolTip(appName);
+    m_xembed->setContextMenu(m_menu.get());
+    connect(m_xembed.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        // A second click soon after the first arrives as a double click, not a trigger; it still toggles.
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            Q_EMIT activated(QPoint());
+    });
+    updateIcon();
+    m_xembed->show();
+    kivoLog(QStringLiteral("Tray icon: XEmbed"));
+}
+
+void TrayIcon::updateIcon() {
+    if (m_xembed)
+        m_xembed->setIcon(loadMenuBarImage());
+    if (m_item) {
+        QList<StatusNotifierIcon> pixmaps;
+        for (const QImage &image : MenuBarImage::images(imageFolder, glyphColour(), pixmapSides))
+            pixmaps.append(StatusNotifierIcon::fromImage(image));
+        // The name only where the icon theme has it: hosts that find neither the name nor the
+        // theme show a placeholder rather than the images.
+        const QString name = themeIconName(darkPanel());
+        m_item->setIcon(QIcon::hasThemeIcon(name) ? name : QString(), pixmaps);
+    }
+}
+
+QIcon TrayIcon::loadMenuBarImage() {
+    return MenuBarImage::load(imageFolder, glyphColour());
+}
+
+bool TrayIcon::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_menu.get() && event->type() == QEvent::ApplicationPaletteChange)
+        updateIcon();
+    return QObject::eventFilter(watched, event);
+}
+
+void TrayIcon::activatedByHost(const QPoint &position, const QString &activationToken) {
+    // Qt's Wayland windows take the keyboard with the token found here when they are shown or
+    // activated next, and remove it; one left over by an activation that closed the panel goes.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    Q_EMIT activated(position);
+    if (!activationToken.isEmpty())
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+void TrayIcon::popUpMenu(const QPoint &position) {
+    // Only where windows may place themselves and the point is on a screen; elsewhere the host draws
+    // the menu it was given.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !QGuiApplication::screenAt(position))
+        return;
+    m_menu->popup(position);
+}

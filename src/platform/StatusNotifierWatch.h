@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+class QDBusServiceWatcher;
+
+// Follows whether a StatusNotifierItem host is there to show a tray item: a watcher
+// (org.kde.StatusNotifierWatcher) on the session bus with at least one host registered. A watcher
+// without a host shows nothing, so it does not count. The first answer comes asynchronously.
+class StatusNotifierWatch : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StatusNotifierWatch(QDBusConnection bus, QObject *parent = nullptr);
+
+    // False until the watcher has answered.
+    bool hostAvailable() const { return m_hostAvailable; }
+    // Whether the first answer (or the lack of a watcher) is in.
+    bool settled() const { return m_settled; }
+    // The watcher's unique bus name; items register again when it changes.
+    QString watcherOwner() const { return m_owner; }
+
+Q_SIGNALS:
+    // After every answer: the host came or went, or the watcher was replaced.
+    void changed();
+
+private Q_SLOTS:
+    void hostsChanged();
+
+private:
+    void ownerChanged(const QString &owner);
+    void query();
+    void settle(bool hostAvailable);
+
+    QDBusConnection m_bus;
+    QDBusServiceWatcher *m_serviceWatcher;
+    QString m_owner;
+    bool m_hostAvailable = false;
+    bool m_settled = false;
+    // Counts queries, so that an answer overtaken by a newer question is dropped.
+    quint64 m_queries = 0;
+};

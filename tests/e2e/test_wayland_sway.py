@@ -1,0 +1,255 @@
+"""KIVO natively on Wayland: headless sway with waybar, whose tray is a StatusNotifierItem watcher and host. The icon
+registers in waybar's tray, Activate as waybar sends it (a position within the icon) opens the panel, and text typed
+into it is sent to the service.
+
+sway refuses to run as root: run as root, the test makes an unprivileged user for the compositor, the bar, the
+session bus, the secret service and KIVO; run as any other user, it runs them as that user. It needs sway, waybar,
+wtype, grim and Qt's Wayland plugin (scripts/bootstrap installs them) and skips without them."""
+
+import glob
+import json
+import os
+import pwd
+import re
+import secrets
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import dbus
+
+from kivo_e2e import processes
+from kivo_e2e.case import API_KEY_ENTRY, _artefact_root, _dev_port
+from kivo_e2e.devservice import DevService
+from kivo_e2e.sni import ITEM, WATCHER
+from kivo_e2e.waiting import wait_until
+
+USER = "kivo-wayland"
+TOOLS = ("sway", "swaymsg", "waybar", "wtype", "grim", "dbus-daemon", "gnome-keyring-daemon", "secret-tool")
+WAYLAND_PLUGIN = "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"
+
+
+def _missing():
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if not glob.glob(WAYLAND_PLUGIN):
+        missing.append("qt6-wayland")
+    return missing
+
+
+class WaylandSession:
+    """sway, waybar, a session bus and a secret service, run as one unprivileged user in a fresh folder."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.processes = []
+        self.logs = []
+        if os.getuid() == 0:
+            try:
+                pwd.getpwnam(USER)
+            except KeyError:
+                subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", USER],
+                               check=True)
+            self.user = pwd.getpwnam(USER)
+        else:
+            self.user = pwd.getpwuid(os.getuid())
+        os.chmod(folder, 0o755)
+        for name in ("home", "config", "data", "cache", "runtime"):
+            path = os.path.join(folder, name)
+            os.makedirs(path, mode=0o700 if name == "runtime" else 0o755)
+            os.chown(path, self.user.pw_uid, self.user.pw_gid)
+        self.runtime = os.path.join(folder, "runtime")
+        self.env = {
+            "PATH": "/usr/bin:/bin", "HOME": os.path.join(folder, "home"), "USER": self.user.pw_name,
+            "XDG_CONFIG_HOME": os.path.join(folder, "config"), "XDG_DATA_HOME": os.path.join(folder, "data"),
+            "XDG_CACHE_HOME": os.path.join(folder, "cache"), "XDG_RUNTIME_DIR": self.runtime,
+            "XDG_SESSION_TYPE": "wayland", "LANG": "C.UTF-8",
+        }
+
+    def _write(self, name, text):
+        path = os.path.join(self.folder, name)
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(text)
+        return path
+
+    def _command(self, args, env=None):
+        """args run as the session's user with the session's environment only."""
+        command = ["env", "-i"] + [f"{key}={value}" for key, value in dict(self.env, **(env or {})).items()]
+        command += list(args)
+        return ["runuser", "-u", self.user.pw_name, "--"] + command if os.getuid() == 0 else command
+
+    def start(self, name, args, env=None, stdin=subprocess.DEVNULL, stdout=None):
+        """Starts args as the session's user, its output in the folder's NAME.log unless stdout is given."""
+        log = stdout
+        if log is None:
+            log = open(os.path.join(self.folder, f"{name}.log"), "w", encoding="utf-8")
+            self.logs.append(log)
+        process = subprocess.Popen(self._command(args, env), stdin=stdin, stdout=log,
+                                   stderr=subprocess.STDOUT if stdout is None else None)
+        self.processes.append(process)
+        return process
+
+    def run(self, args, **kwargs):
+        return subprocess.run(self._command(args), check=True, capture_output=True, timeout=20, **kwargs)
+
+    def start_bus(self):
+        # Any user may connect: the test itself may be root while the bus is the session user's.
+        config = self._write("bus.conf", f"""<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN" "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig><type>session</type><listen>unix:dir={self.runtime}</listen><auth>EXTERNAL</auth>
+<policy context="default"><allow user="*"/><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>
+<allow own="*"/></policy></busconfig>
+""")
+        bus = self.start("dbus", ["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address=1"],
+                         stdout=subprocess.PIPE)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            raise RuntimeError("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.bus = dbus.bus.BusConnection(address)
+
+    def has_owner(self, name):
+        return self.bus.name_has_owner(name)
+
+    def start_sway(self):
+        config = self._write("sway.conf", "xwayland disable\noutput HEADLESS-1 resolution 1280x800\n")
+        self.start("sway", ["sway", "-c", config], env={
+            "WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"})
+        socket = wait_until(lambda: [name for name in os.listdir(self.runtime)
+                                     if name.startswith("wayland-") and not name.endswith(".lock")],
+                            "sway's Wayland socket")[0]
+        ipc = wait_until(lambda: [name for name in os.listdir(self.runtime) if name.startswith("sway-ipc.")],
+                         "sway's IPC socket")[0]
+        self.env["WAYLAND_DISPLAY"] = socket
+        self.env["SWAYSOCK"] = os.path.join(self.runtime, ipc)
+
+    def start_waybar(self):
+        config = self._write("waybar.json", json.dumps({
+            "layer": "top", "position": "top", "height": 26, "modules-right": ["tray"],
+            "tray": {"icon-size": 18, "spacing": 4}}))
+        style = self._write("waybar.css", "* { font-family: sans-serif; font-size: 12px; }\n")
+        self.start("waybar", ["waybar", "-c", config, "-s", style])
+        wait_until(lambda: self.has_owner(WATCHER), "waybar's tray watcher on the bus")
+
+    def start_keyring(self, service, entry, key):
+        keyring = self.start("keyring", ["gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"],
+                             stdin=subprocess.PIPE)
+        keyring.stdin.write(secrets.token_urlsafe(18).encode())
+        keyring.stdin.close()
+        wait_until(lambda: self.has_owner("org.freedesktop.secrets"), "the secret service")
+        self.run(["secret-tool", "store", f"--label={service}", "xdg:schema", "org.qt.keychain", "server", service,
+                  "user", entry, "type", "plaintext"], input=key.encode())
+
+    def windows(self):
+        """Every window in sway's tree as dicts with pid, app_id, focused and rect."""
+        tree = json.loads(self.run(["swaymsg", "-t", "get_tree", "--raw"]).stdout)
+        found = []
+
+        def walk(node):
+            if node.get("pid"):
+                found.append(node)
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+
+        walk(tree)
+        return found
+
+    def screenshot(self, path):
+        shot = self.run(["grim", "-"]).stdout
+        with open(path, "wb") as file:
+            file.write(shot)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            processes.terminate(process)
+            for stream in (process.stdin, process.stdout):
+                if stream:
+                    stream.close()
+        for log in self.logs:
+            log.close()
+
+
+@unittest.skipIf(_missing(), f"needs {', '.join(_missing())}")
+class WaylandSwayTest(unittest.TestCase):
+    def setUp(self):
+        self.artefacts = os.path.join(_artefact_root(), "WaylandSwayTest")
+        shutil.rmtree(self.artefacts, ignore_errors=True)
+        os.makedirs(self.artefacts)
+        folder = tempfile.mkdtemp(prefix="kivo-wayland.")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        self.session = WaylandSession(folder)
+        self.addCleanup(self._keep_logs, folder)
+        self.addCleanup(self.session.stop)
+        self.session.start_bus()
+        self.session.start_sway()
+        self.session.start_waybar()
+        self.service = DevService(os.environ["KIVO_DEV_SERVICE"], _dev_port(), secrets.token_urlsafe(24),
+                                  os.path.join(self.artefacts, "dev-service.log"))
+        self.addCleanup(self.service.stop)
+        self.session.start_keyring(os.environ.get("KIVO_KEYCHAIN_SERVICE", "KIVO"), API_KEY_ENTRY, self.service.key)
+
+    def _keep_logs(self, folder):
+        for name in os.listdir(folder):
+            if name.endswith(".log"):
+                shutil.copy(os.path.join(folder, name), self.artefacts)
+
+    def test_icon_in_waybar_activate_opens_the_panel_and_typed_text_is_sent(self):
+        kivo = self.session.start("kivo", [os.environ["KIVO_DEV_BINARY"]], env={"QT_QPA_PLATFORM": "wayland"})
+
+        watcher = self.session.bus.get_object(WATCHER, "/StatusNotifierWatcher")
+        registered = wait_until(lambda: [str(name) for name in watcher.Get(
+            WATCHER, "RegisteredStatusNotifierItems", dbus_interface=dbus.PROPERTIES_IFACE)],
+            "KIVO's item in waybar's tray", timeout=20)
+        self.assertEqual(len(registered), 1, registered)
+        # waybar lists the bus name with the object's path. The name holds KIVO's process id (the process started
+        # here may be runuser's).
+        match = re.fullmatch(r"(org\.kde\.StatusNotifierItem-(\d+)-\d+)(/StatusNotifierItem)?", registered[0])
+        self.assertTrue(match, registered)
+        pid = int(match[2])
+        item = self.session.bus.get_object(match[1], "/StatusNotifierItem")
+        self.assertEqual(item.Get(ITEM, "Id", dbus_interface=dbus.PROPERTIES_IFACE), "KIVO")
+        self.session.screenshot(os.path.join(self.artefacts, "01-bar.png"))
+
+        # As waybar sends it on a click: a position within the icon.
+        item.Activate(dbus.Int32(9), dbus.Int32(13), dbus_interface=ITEM)
+        panel = wait_until(lambda: self._focused(pid), "the panel, focused, on sway")[0]
+        self.assertEqual((panel["rect"]["width"], panel["rect"]["height"]), (380, 500))
+
+        # wtype types what it reads only once its input ends, and its virtual keyboard leaves with it, which takes
+        # the focus from the panel: the panel closes after the message is sent, as on any loss of focus.
+        message = "Hello from sway"
+        keyboard = self.session.start("wtype", ["wtype", "-"], stdin=subprocess.PIPE)
+        keyboard.stdin.write(f"{message}\n".encode())
+        keyboard.stdin.close()
+        try:
+            chats = self.service.wait_for_requests("/v0/api/chat", 1, timeout=20)
+        finally:
+            self.session.screenshot(os.path.join(self.artefacts, "02-typed.png"))
+        self.assertEqual(json.loads(chats[0]["body"])["message"], message)
+        # The exchange ends with the account's tier set back.
+        wait_until(lambda: len([request for request in self.service.requests("/v0/api/actions")
+                                if "set_llm_tier" in request["body"]]) >= 2, "the tier restored", timeout=20)
+        self.assertIsNone(kivo.poll(), "KIVO still runs")
+
+        # Opened again, the panel shows the exchange as the service now has it.
+        keyboard.wait(timeout=10)
+        wait_until(lambda: not self._focused(pid), "the panel closed once the keyboard left")
+        item.Activate(dbus.Int32(9), dbus.Int32(13), dbus_interface=ITEM)
+        wait_until(lambda: self._focused(pid), "the panel opened again")
+        self.service.wait_for_requests("/v0/api/data", 2)
+        self._keep_settled_screenshot(os.path.join(self.artefacts, "03-reply.png"))
+
+    def _focused(self, pid):
+        return [window for window in self.session.windows() if window["pid"] == pid and window.get("focused")]
+
+    def _keep_settled_screenshot(self, path):
+        """A screenshot once two in a row are the same: the panel has drawn what it loaded."""
+        shots = []
+
+        def settled():
+            self.session.screenshot(path)
+            with open(path, "rb") as shot:
+                shots.append(shot.read())
+            return len(shots) > 1 and shots[-1] == shots[-2]
+
+        wait_until(settled, "the panel drawn", interval=0.3)
