@@ -32,6 +32,14 @@ class GrabHolder:
 
 
 class GlobalShortcutTest(KivoTestCase):
+    def setUp(self):
+        # Each test starts from the defaults (shortcut off, ⌘⇧M), whatever the one before it recorded.
+        config_home = os.environ.get("XDG_CONFIG_HOME") or os.path.join(os.path.expanduser("~"), ".config")
+        preferences = os.path.join(config_home, "KIVO", "KIVO.conf")
+        if os.path.exists(preferences):
+            os.remove(preferences)
+        super().setUp()
+
     def panel_open(self):
         return window_of_size(self, PANEL_SIZE) is not None
 
@@ -81,7 +89,7 @@ class GlobalShortcutTest(KivoTestCase):
         self.assertEqual(self.app.log_lines()[-1], "[KIVO] Hotkey unregistered")
 
 
-    def test_a_combination_held_elsewhere_is_unavailable_until_freed(self):
+    def test_held_elsewhere_unavailable_until_freed(self):
         holder = GrabHolder()
         self.addCleanup(holder.release)
         self.assertEqual(holder.answer, "grabbed")
