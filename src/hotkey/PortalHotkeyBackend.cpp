@@ -55,6 +55,12 @@ QVariantList bindArguments(const QString &session, const QString &trigger) {
     return {QVariant::fromValue(QDBusObjectPath(session)), QVariant::fromValue(shortcuts), QString()};
 }
 
+// A replaced attempt's failure has nobody left to report it: it still goes to the log.
+template <typename T> void logIfFailed(const std::expected<T, QString> &result) {
+    if (!result)
+        kivoLog(QStringLiteral("Global shortcut: a replaced portal request failed: %1").arg(result.error()));
+}
+
 std::unexpected<QString> replaced() {
     return std::unexpected(QStringLiteral("replaced by a later registration"));
 }
@@ -134,8 +140,10 @@ QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBac
     };
 
     const std::expected<QString, QString> owner = co_await findPortal();
-    if (!current())
+    if (!current()) {
+        logIfFailed(owner);
         co_return replaced();
+    }
     if (!owner)
         co_return settle(std::unexpected(owner.error()));
     m_portalOwner = *owner;
@@ -143,6 +151,7 @@ QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBac
     const std::expected<QVariantMap, QString> session =
         co_await request(QStringLiteral("CreateSession"), QVariantList(), sessionOptions(++m_tokenCounter));
     if (!current()) {
+        logIfFailed(session);
         if (session)
             closeSessionAt(bus, sessionHandleFrom(session->value(QStringLiteral("session_handle"))));
         co_return replaced();
@@ -154,8 +163,10 @@ QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBac
     const std::expected<QVariantMap, QString> bound =
         co_await request(QStringLiteral("BindShortcuts"), bindArguments(m_sessionHandle, trigger), QVariantMap());
     // A newer attempt has closed this session already.
-    if (!current())
+    if (!current()) {
+        logIfFailed(bound);
         co_return replaced();
+    }
     if (!bound) {
         closeSession();
         co_return settle(std::unexpected(bound.error()));
