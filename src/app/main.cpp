@@ -62,6 +62,7 @@ int main(int argc, char *argv[]) {
         services.secretStore = std::make_unique<KeychainSecretStore>();
         services.notifier = std::make_unique<DBusNotifier>(appId);
         services.loginItem = std::make_unique<XdgAutostart>(appId, QApplication::applicationFilePath());
+        services.hotkeys = &HotkeyService::shared();
         state = std::make_unique<AppState>(std::move(services));
         AppState::setShared(state.get());
         return state.get();

@@ -1,6 +1,5 @@
 #include "HotkeyBackends.h"
 
-#include "Log.h"
 #include "PortalHotkeyBackend.h"
 #include "X11HotkeyBackend.h"
 
@@ -9,7 +8,7 @@
 
 namespace HotkeyBackends {
 
-std::unique_ptr<HotkeyBackend> createForPlatform() {
+std::expected<std::unique_ptr<HotkeyBackend>, QString> createForPlatform() {
     // Checked before the X server: an X client on XWayland can grab keys only while one of its own
     // windows has the focus, so in a Wayland session only the portal gives a global shortcut.
     if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
@@ -24,10 +23,8 @@ std::unique_ptr<HotkeyBackend> createForPlatform() {
                 return std::make_unique<X11HotkeyBackend>(connection, screen->root);
         }
     }
-    kivoLog(QStringLiteral("Global shortcut unavailable: the platform \"%1\" has neither an X server nor a "
-                           "Wayland session. KIVO stays reachable from its tray icon.")
-                .arg(QGuiApplication::platformName()));
-    return nullptr;
+    return std::unexpected(QStringLiteral("the platform \"%1\" has neither an X server nor a Wayland session")
+                               .arg(QGuiApplication::platformName()));
 }
 
 } // namespace HotkeyBackends

@@ -2,11 +2,13 @@
 
 #include "HotkeyBackend.h"
 
+#include <QString>
+
+#include <expected>
 #include <memory>
 
 namespace HotkeyBackends {
 // The backend for the desktop this process runs on: the portal in a Wayland session, an X11 key
-// grab under X. Null (after logging why) where neither exists; the app then stays usable from the tray.
-// Needs the QGuiApplication to exist.
-std::unique_ptr<HotkeyBackend> createForPlatform();
+// grab under X; where neither exists, the reason. Needs the QGuiApplication to exist.
+std::expected<std::unique_ptr<HotkeyBackend>, QString> createForPlatform();
 } // namespace HotkeyBackends

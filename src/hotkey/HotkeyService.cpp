@@ -1,10 +1,12 @@
 #include "HotkeyService.h"
 
-#include "ModifierMask.h"
+#include "ModifierTable.h"
 
 #include "Log.h"
 
-using namespace ModifierMask;
+#include <QPointer>
+
+using namespace ModifierTable;
 
 HotkeyService &HotkeyService::shared() {
     // Never destroyed: the backend may hold a display connection that is gone by the time statics are torn down.
@@ -12,16 +14,30 @@ HotkeyService &HotkeyService::shared() {
     return *instance;
 }
 
-void HotkeyService::setBackend(std::unique_ptr<HotkeyBackend> backend) {
-    // The old backend's grabs go with it; handles from it mean nothing to the new one.
+HotkeyService::HotkeyService(QObject *parent)
+    : QObject(parent), m_unavailableReason(QStringLiteral("no way to bind global shortcuts was set up")) {}
+
+HotkeyService::~HotkeyService() = default;
+
+void HotkeyService::setBackend(std::expected<std::unique_ptr<HotkeyBackend>, QString> backend) {
+    // The old backend's bindings go with it; handles from it mean nothing to the new one.
+    ++m_generation;
+    m_pending = false;
     m_hotKeyRef.reset();
     m_eventHandler.reset();
-    m_backend = std::move(backend);
+    if (backend) {
+        m_backend = std::move(*backend);
+    } else {
+        m_backend.reset();
+        m_unavailableReason = backend.error();
+    }
 }
 
-void HotkeyService::registerHotkey(quint32 keyCode, quint32 modifiers, std::function<void()> callback) {
+QCoro::Task<std::expected<void, QString>> HotkeyService::registerHotkey(quint32 keyCode, quint32 modifiers,
+                                                                        std::function<void()> callback) {
     unregisterHotkey();
     m_callback = std::move(callback);
+    const quint64 generation = ++m_generation;
 
     kivoLog(QStringLiteral("HotkeyService.register called"));
     kivoLog(QStringLiteral("  keyCode: %1").arg(keyCode));
@@ -32,37 +48,47 @@ void HotkeyService::registerHotkey(quint32 keyCode, quint32 modifiers, std::func
                 .arg(optionKey)
                 .arg(controlKey));
 
-    HotkeyBackend::Handle handlerRef = 0;
-    const int installStatus =
-        m_backend ? m_backend->installHandler([this] { handleHotkeyEvent(); }, handlerRef) : HotkeyBackend::Unsupported;
-    if (installStatus != HotkeyBackend::NoError) {
-        kivoLog(QStringLiteral("ERROR: Failed to install event handler: %1").arg(installStatus));
-        return;
-    }
-    m_eventHandler = handlerRef;
+    const auto unavailable = [](const QString &reason) {
+        kivoLog(QStringLiteral("Global shortcut unavailable: ") + reason);
+        return std::unexpected(reason);
+    };
+    if (!m_backend)
+        co_return unavailable(m_unavailableReason);
+    const std::expected<HotkeyBackend::Handle, QString> handler =
+        m_backend->installHandler([this] { handleHotkeyEvent(); });
+    if (!handler)
+        co_return unavailable(handler.error());
+    m_eventHandler = *handler;
     kivoLog(QStringLiteral("Event handler installed successfully"));
 
-    HotkeyBackend::Handle hotKeyRef = 0;
-    const int registerStatus = m_backend->registerHotkey(keyCode, modifiers, hotKeyRef);
-    if (registerStatus != HotkeyBackend::NoError) {
-        kivoLog(QStringLiteral("ERROR: Failed to register hotkey: %1").arg(registerStatus));
-        if (m_eventHandler) {
-            m_backend->removeHandler(*m_eventHandler);
-            m_eventHandler.reset();
-        }
-        return;
+    m_pending = true;
+    const QPointer<HotkeyService> self(this);
+    const std::expected<HotkeyBackend::Handle, QString> hotKey = co_await m_backend->registerHotkey(keyCode, modifiers);
+    if (!self || generation != m_generation)
+        co_return std::unexpected(QStringLiteral("replaced by a later registration"));
+    m_pending = false;
+    if (!hotKey) {
+        m_backend->removeHandler(*m_eventHandler);
+        m_eventHandler.reset();
+        co_return unavailable(hotKey.error());
     }
-    m_hotKeyRef = hotKeyRef;
+    m_hotKeyRef = *hotKey;
     kivoLog(QStringLiteral("Hotkey registered successfully!"));
-    kivoLog(QStringLiteral("  hotKeyRef: 0x%1").arg(hotKeyRef, 0, 16));
+    kivoLog(QStringLiteral("  hotKeyRef: 0x%1").arg(*hotKey, 0, 16));
+    co_return {};
 }
 
 void HotkeyService::unregisterHotkey() {
+    ++m_generation;
     if (m_hotKeyRef) {
-        const int status = m_backend->unregisterHotkey(*m_hotKeyRef);
-        kivoLog(QStringLiteral("UnregisterEventHotKey status: %1").arg(status));
+        const std::expected<void, QString> status = m_backend->unregisterHotkey();
+        kivoLog(QStringLiteral("UnregisterEventHotKey status: ") + (status ? QStringLiteral("0") : status.error()));
         m_hotKeyRef.reset();
+    } else if (m_pending) {
+        // Nothing is bound yet, so there is nothing to report; the desktop's answer is no longer wanted.
+        (void)m_backend->unregisterHotkey();
     }
+    m_pending = false;
     if (m_eventHandler) {
         m_backend->removeHandler(*m_eventHandler);
         m_eventHandler.reset();

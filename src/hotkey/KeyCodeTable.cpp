@@ -15,6 +15,8 @@ struct Key {
     quint32 keyCode;
     quint32 keysym;
     const char *name;
+    // Shown in the shortcut's display text: the letters and the space bar have one, other keys none.
+    const char *displayName;
     int qtKey;
     bool keypad;
     // What the same key gives with Shift (keypad: with NumLock off); 0 when nothing else.
@@ -27,16 +29,25 @@ constexpr int qtKeyOf(quint32 latin1Keysym) {
     return latin1Keysym >= 'a' && latin1Keysym <= 'z' ? int(latin1Keysym - 'a' + 'A') : int(latin1Keysym);
 }
 
+constexpr const char *letterNames[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+                                       "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+
+constexpr const char *displayNameOf(quint32 latin1Keysym) {
+    if (latin1Keysym >= 'a' && latin1Keysym <= 'z')
+        return letterNames[latin1Keysym - 'a'];
+    return latin1Keysym == XK_space ? "Space" : nullptr;
+}
+
 #define TYPED(code, sym, shifted)                                                                                      \
-    { code, XK_##sym, #sym, qtKeyOf(XK_##sym), false, XK_##shifted, qtKeyOf(XK_##shifted) }
+    { code, XK_##sym, #sym, displayNameOf(XK_##sym), qtKeyOf(XK_##sym), false, XK_##shifted, qtKeyOf(XK_##shifted) }
 #define SPECIAL(code, sym, qt)                                                                                         \
-    { code, XK_##sym, #sym, Qt::qt, false, 0, 0 }
+    { code, XK_##sym, #sym, nullptr, Qt::qt, false, 0, 0 }
 #define KEYPAD(code, sym, qt, numLockOffSym, numLockOffQt)                                                             \
-    { code, XK_##sym, #sym, Qt::qt, true, XK_##numLockOffSym, Qt::numLockOffQt }
+    { code, XK_##sym, #sym, nullptr, Qt::qt, true, XK_##numLockOffSym, Qt::numLockOffQt }
 #define KEYPAD_ONLY(code, sym, qt)                                                                                     \
-    { code, XK_##sym, #sym, Qt::qt, true, 0, 0 }
+    { code, XK_##sym, #sym, nullptr, Qt::qt, true, 0, 0 }
 #define MEDIA(code, sym, qt)                                                                                           \
-    { code, XF86XK_##sym, "XF86" #sym, Qt::qt, false, 0, 0 }
+    { code, XF86XK_##sym, "XF86" #sym, nullptr, Qt::qt, false, 0, 0 }
 
 // Virtual key codes of the US ANSI keyboard. Gaps are modifier, lock, function (Fn) and ISO/JIS-only keys.
 constexpr Key keys[] = {
@@ -87,7 +98,7 @@ constexpr Key keys[] = {
     TYPED(0x2D, n, N),
     TYPED(0x2E, m, M),
     TYPED(0x2F, period, greater),
-    {0x30, XK_Tab, "Tab", Qt::Key_Tab, false, XK_ISO_Left_Tab, Qt::Key_Backtab},
+    {0x30, XK_Tab, "Tab", nullptr, Qt::Key_Tab, false, XK_ISO_Left_Tab, Qt::Key_Backtab},
     TYPED(0x31, space, space),
     TYPED(0x32, grave, asciitilde),
     SPECIAL(0x33, BackSpace, Key_Backspace),
@@ -167,6 +178,13 @@ std::optional<quint32> keysym(quint32 keyCode) {
 std::optional<QString> keysymName(quint32 keyCode) {
     if (const Key *key = find([&](const Key &k) { return k.keyCode == keyCode; }))
         return QString::fromLatin1(key->name);
+    return std::nullopt;
+}
+
+std::optional<QString> displayName(quint32 keyCode) {
+    const Key *key = find([&](const Key &k) { return k.keyCode == keyCode; });
+    if (key && key->displayName)
+        return QString::fromLatin1(key->displayName);
     return std::nullopt;
 }
 

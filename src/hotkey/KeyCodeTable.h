@@ -15,6 +15,8 @@ namespace KeyCodeTable {
 std::optional<quint32> keysym(quint32 keyCode);
 // The keysym's name as XKB spells it ("m", "space", "F5"), for the portal's trigger text.
 std::optional<QString> keysymName(quint32 keyCode);
+// The name in the shortcut's display text: "A" to "Z" and "Space"; no other key has one.
+std::optional<QString> displayName(quint32 keyCode);
 
 // The key that produces keysym, with or without Shift (on the keypad: with NumLock on or off),
 // so "M" and "m", "!" and "1" give the same key code.

@@ -1,35 +1,68 @@
 #include "PortalHotkeyBackend.h"
 
-#include "ModifierMask.h"
-
-#include "KeyCodeTable.h"
 #include "Log.h"
+#include "PortalRequest.h"
 #include "PortalShortcut.h"
+#include "ShortcutText.h"
 
+#include <QCoro/QCoroDBusPendingReply>
+#include <QCoro/QCoroSignal>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QStringList>
+#include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 const QString sessionInterface = QStringLiteral("org.freedesktop.portal.Session");
 const QString shortcutId = QStringLiteral("toggle-panel");
-
-using namespace ModifierMask;
 
 QString sessionHandleFrom(const QVariant &value) {
     // Some portal versions send the handle as a string, others as an object path.
     if (value.canConvert<QDBusObjectPath>())
         return value.value<QDBusObjectPath>().path();
     return value.toString();
+}
+
+// Fire and forget for the caller, but a failure still reaches the log.
+QCoro::Task<> closeSessionAt(QDBusConnection bus, QString session) {
+    const QDBusPendingReply<> reply = co_await QDBusPendingReply<>(bus.asyncCall(
+        QDBusMessage::createMethodCall(portalService, session, sessionInterface, QStringLiteral("Close"))));
+    if (reply.isError())
+        kivoLog(
+            QStringLiteral("Global shortcut: the portal did not close its session: %1").arg(reply.error().message()));
+}
+
+// Built outside the coroutines: GCC 12 miscompiles braced lists in a coroutine's body.
+QVariantMap sessionOptions(int token) {
+    return {{QStringLiteral("session_handle_token"), QStringLiteral("kivo_session%1").arg(token)}};
+}
+
+QVariantList bindArguments(const QString &session, const QString &trigger) {
+    const QList<PortalShortcut> shortcuts{
+        {shortcutId,
+         {{QStringLiteral("description"), QStringLiteral("Open or close the KIVO panel")},
+          {QStringLiteral("preferred_trigger"), trigger}}},
+    };
+    return {QVariant::fromValue(QDBusObjectPath(session)), QVariant::fromValue(shortcuts), QString()};
+}
+
+// A replaced attempt's failure has nobody left to report it: it still goes to the log.
+template <typename T> void logIfFailed(const std::expected<T, QString> &result) {
+    if (!result)
+        kivoLog(QStringLiteral("Global shortcut: a replaced portal request failed: %1").arg(result.error()));
+}
+
+std::unexpected<QString> replaced() {
+    return std::unexpected(QStringLiteral("replaced by a later registration"));
 }
 
 } // namespace
@@ -40,218 +73,200 @@ PortalHotkeyBackend::PortalHotkeyBackend(QDBusConnection bus, QObject *parent) :
     // QtDBus finds slot parameter types by name: before anything else on the bus has made it known,
     // connecting the Activated slot would fail.
     qRegisterMetaType<QDBusObjectPath>();
-
-    if (!m_bus.isConnected()) {
-        setAvailability(Availability::Missing, QStringLiteral("no D-Bus session bus"));
-        return;
-    }
-    auto message = QDBusMessage::createMethodCall(
-        portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    message << shortcutsInterface << QStringLiteral("version");
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
-        call->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *call;
-        if (reply.isError()) {
-            setAvailability(Availability::Missing, reply.error().message());
-            return;
-        }
-        m_portalOwner = reply.reply().service();
-        const uint version = reply.value().variant().toUInt();
-        if (version < 1) {
-            setAvailability(Availability::Missing, QStringLiteral("the portal reports version %1").arg(version));
-            return;
-        }
-        setAvailability(Availability::Available, {});
-    });
 }
 
 PortalHotkeyBackend::~PortalHotkeyBackend() {
+    abandonAttempt();
     closeSession();
 }
 
-std::optional<QString> PortalHotkeyBackend::preferredTrigger(quint32 keyCode, quint32 modifiers) {
-    const auto key = KeyCodeTable::keysymName(keyCode);
-    if (!key)
-        return std::nullopt;
-    QStringList parts;
-    if (modifiers & controlKey)
-        parts << QStringLiteral("CTRL");
-    if (modifiers & optionKey)
-        parts << QStringLiteral("ALT");
-    if (modifiers & shiftKey)
-        parts << QStringLiteral("SHIFT");
-    if (modifiers & cmdKey)
-        parts << QStringLiteral("LOGO");
-    parts << *key;
-    return parts.join(u'+');
-}
-
-int PortalHotkeyBackend::installHandler(std::function<void()> handler, Handle &handlerRef) {
-    if (m_availability == Availability::Missing)
-        return Unsupported;
+std::expected<PortalHotkeyBackend::Handle, QString> PortalHotkeyBackend::installHandler(std::function<void()> handler) {
     if (!m_activatedConnected) {
         m_activatedConnected =
             m_bus.connect(QString(), portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
                           SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
-        if (!m_activatedConnected)
-            return Unsupported;
+        if (!m_activatedConnected) {
+            const QString why = m_bus.lastError().message();
+            return std::unexpected(QStringLiteral("no D-Bus session bus to reach the desktop portal%1")
+                                       .arg(why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
+        }
     }
     m_handler = std::move(handler);
-    handlerRef = 1;
-    return NoError;
+    return 1;
 }
 
-int PortalHotkeyBackend::removeHandler(Handle) {
+void PortalHotkeyBackend::removeHandler(Handle) {
     m_handler = nullptr;
-    return NoError;
 }
 
-int PortalHotkeyBackend::registerHotkey(quint32 keyCode, quint32 modifiers, Handle &hotKeyRef) {
-    const auto trigger = preferredTrigger(keyCode, modifiers);
+QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>>
+PortalHotkeyBackend::registerHotkey(quint32 keyCode, quint32 modifiers) {
+    const std::optional<QString> trigger = ShortcutText::portalTrigger(keyCode, modifiers);
     if (!trigger)
-        return UnknownKeyCode;
-    if (m_availability == Availability::Missing)
-        return Unsupported;
-
+        co_return std::unexpected(QStringLiteral("the key code %1 names no key the desktop portal knows").arg(keyCode));
     m_wantedTrigger = *trigger;
-    // Every settings save registers again; keeping an unchanged binding spares the user the
-    // desktop's confirmation each time.
-    if (!m_sessionHandle.isEmpty() && m_boundTrigger != m_wantedTrigger && !m_bindRequested)
-        closeSession();
-    if (m_availability == Availability::Available && m_sessionHandle.isEmpty() && !m_sessionRequested)
-        createSession();
-    hotKeyRef = ++m_generation;
-    return NoError;
+    // Every settings save registers again; keeping an unchanged binding spares the user the desktop's
+    // confirmation each time.
+    if (!m_sessionHandle.isEmpty() && m_boundTrigger == *trigger)
+        co_return m_handle;
+    if (m_attemptTrigger != *trigger)
+        co_return co_await bind(*trigger);
+
+    // The same shortcut is being bound already: its answer is this one's.
+    const QPointer<PortalHotkeyBackend> self(this);
+    co_await qCoro(this, &PortalHotkeyBackend::attemptSettled);
+    if (!self)
+        co_return replaced();
+    if (!m_sessionHandle.isEmpty() && m_boundTrigger == *trigger && m_wantedTrigger == *trigger)
+        co_return m_handle;
+    co_return std::unexpected(m_lastFailure);
 }
 
-int PortalHotkeyBackend::unregisterHotkey(Handle) {
+QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBackend::bind(QString trigger) {
+    abandonAttempt();
+    // A session binds once: another shortcut needs a new one.
+    closeSession();
+    const quint64 attempt = ++m_attempt;
+    m_attemptTrigger = trigger;
+    const QPointer<PortalHotkeyBackend> self(this);
+    const QDBusConnection bus = m_bus;
+    const auto current = [&] { return self && attempt == m_attempt; };
+    const auto settle = [&](std::expected<Handle, QString> result) {
+        m_attemptTrigger.clear();
+        if (!result)
+            m_lastFailure = result.error();
+        Q_EMIT attemptSettled();
+        return result;
+    };
+
+    const std::expected<QString, QString> owner = co_await findPortal();
+    if (!current()) {
+        logIfFailed(owner);
+        co_return replaced();
+    }
+    if (!owner)
+        co_return settle(std::unexpected(owner.error()));
+    m_portalOwner = *owner;
+
+    const std::expected<QVariantMap, QString> session =
+        co_await request(QStringLiteral("CreateSession"), QVariantList(), sessionOptions(++m_tokenCounter));
+    if (!current()) {
+        logIfFailed(session);
+        if (session)
+            closeSessionAt(bus, sessionHandleFrom(session->value(QStringLiteral("session_handle"))));
+        co_return replaced();
+    }
+    if (!session)
+        co_return settle(std::unexpected(session.error()));
+    m_sessionHandle = sessionHandleFrom(session->value(QStringLiteral("session_handle")));
+
+    const std::expected<QVariantMap, QString> bound =
+        co_await request(QStringLiteral("BindShortcuts"), bindArguments(m_sessionHandle, trigger), QVariantMap());
+    // A newer attempt has closed this session already.
+    if (!current()) {
+        logIfFailed(bound);
+        co_return replaced();
+    }
+    if (!bound) {
+        closeSession();
+        co_return settle(std::unexpected(bound.error()));
+    }
+    const auto list = qdbus_cast<QList<PortalShortcut>>(bound->value(QStringLiteral("shortcuts")));
+    const auto ours = std::ranges::find(list, shortcutId, &PortalShortcut::id);
+    if (ours == list.end()) {
+        closeSession();
+        if (list.isEmpty())
+            co_return settle(std::unexpected(QStringLiteral("the desktop portal bound no shortcut (an empty list)")));
+        co_return settle(std::unexpected(QStringLiteral("the desktop portal did not bind KIVO's shortcut")));
+    }
+    m_boundTrigger = trigger;
+    kivoLog(QStringLiteral("Global shortcut bound by the portal: %1")
+                .arg(ours->properties.value(QStringLiteral("trigger_description"), trigger).toString()));
+    co_return settle(++m_handle);
+}
+
+QCoro::Task<std::expected<QString, QString>> PortalHotkeyBackend::findPortal() {
+    auto message = QDBusMessage::createMethodCall(
+        portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    message << shortcutsInterface << QStringLiteral("version");
+    const QDBusPendingReply<QDBusVariant> reply = co_await QDBusPendingReply<QDBusVariant>(m_bus.asyncCall(message));
+    if (reply.isError()) {
+        const QDBusError::ErrorType type = reply.error().type();
+        if (type == QDBusError::ServiceUnknown || type == QDBusError::Disconnected)
+            co_return std::unexpected(QStringLiteral("no desktop portal answers (%1)").arg(reply.error().message()));
+        co_return std::unexpected(
+            QStringLiteral("the desktop portal has no GlobalShortcuts interface (%1)").arg(reply.error().message()));
+    }
+    const uint version = reply.value().variant().toUInt();
+    if (version < 1)
+        co_return std::unexpected(
+            QStringLiteral("the desktop portal has no GlobalShortcuts interface (version %1)").arg(version));
+    co_return reply.reply().service();
+}
+
+QCoro::Task<std::expected<QVariantMap, QString>> PortalHotkeyBackend::request(QString method, QVariantList arguments,
+                                                                              QVariantMap options) {
+    const QString token = QStringLiteral("kivo%1").arg(++m_tokenCounter);
+    PortalRequest response(m_bus, m_portalOwner, token);
+    options.insert(QStringLiteral("handle_token"), token);
+    auto message = QDBusMessage::createMethodCall(portalService, portalPath, shortcutsInterface, method);
+    message.setArguments(arguments << options);
+
+    const QDBusPendingReply<QDBusObjectPath> reply =
+        co_await QDBusPendingReply<QDBusObjectPath>(m_bus.asyncCall(message));
+    if (reply.isError())
+        co_return std::unexpected(
+            QStringLiteral("the desktop portal's %1 failed: %2").arg(method, reply.error().message()));
+    response.follow(reply.value().path());
+    const PortalRequest::Answer answer = co_await response.answer();
+    // 1: the user cancelled the desktop's dialog; 2: refused for another reason.
+    if (answer.response != 0)
+        co_return std::unexpected(
+            QStringLiteral("the desktop portal refused %1 (response %2)").arg(method).arg(answer.response));
+    co_return answer.results;
+}
+
+std::expected<void, QString> PortalHotkeyBackend::unregisterHotkey() {
     m_wantedTrigger.clear();
     // Deferred: a registration that follows at once (the usual unregister-then-register) keeps the session.
     QTimer::singleShot(0, this, &PortalHotkeyBackend::closeSessionIfUnwanted);
-    return NoError;
+    return {};
 }
 
 void PortalHotkeyBackend::closeSessionIfUnwanted() {
-    // A bind in flight is settled when its answer comes.
-    if (m_wantedTrigger.isEmpty() && !m_bindRequested)
-        closeSession();
-}
-
-void PortalHotkeyBackend::setAvailability(Availability availability, const QString &reason) {
-    m_availability = availability;
-    if (availability == Availability::Missing) {
-        kivoLog(QStringLiteral("Global shortcut unavailable: the desktop portal offers no global shortcuts (%1). "
-                               "KIVO stays reachable from its tray icon.")
-                    .arg(reason));
-        return;
-    }
     if (!m_wantedTrigger.isEmpty())
-        createSession();
-}
-
-QString PortalHotkeyBackend::watchRequest(const char *slot) {
-    const QString token = QStringLiteral("kivo%1").arg(++m_tokenCounter);
-    QString sender = m_bus.baseService().mid(1);
-    sender.replace(u'.', u'_');
-    m_requestPath = QStringLiteral("%1/request/%2/%3").arg(portalPath, sender, token);
-    m_bus.connect(QString(), m_requestPath, requestInterface, QStringLiteral("Response"), this, slot);
-    return token;
-}
-
-void PortalHotkeyBackend::unwatchRequest(const char *slot) {
-    m_bus.disconnect(QString(), m_requestPath, requestInterface, QStringLiteral("Response"), this, slot);
-    m_requestPath.clear();
-}
-
-void PortalHotkeyBackend::createSession() {
-    m_sessionRequested = true;
-    const QString token = watchRequest(SLOT(onCreateSessionResponse(uint, QVariantMap)));
-    auto message =
-        QDBusMessage::createMethodCall(portalService, portalPath, shortcutsInterface, QStringLiteral("CreateSession"));
-    message << QVariantMap{{QStringLiteral("handle_token"), token},
-                           {QStringLiteral("session_handle_token"), QStringLiteral("kivo_session%1").arg(token)}};
-    m_bus.asyncCall(message);
-}
-
-void PortalHotkeyBackend::onCreateSessionResponse(uint response, const QVariantMap &results) {
-    if (!fromPortal())
         return;
-    unwatchRequest(SLOT(onCreateSessionResponse(uint, QVariantMap)));
-    m_sessionRequested = false;
-    if (response != 0) {
-        kivoLog(QStringLiteral("Global shortcut: the portal refused a session (response %1)").arg(response));
-        return;
-    }
-    m_sessionHandle = sessionHandleFrom(results.value(QStringLiteral("session_handle")));
-    if (m_wantedTrigger.isEmpty()) {
-        closeSession();
-        return;
-    }
-    bindShortcuts();
+    abandonAttempt();
+    closeSession();
 }
 
-void PortalHotkeyBackend::bindShortcuts() {
-    m_bindRequested = true;
-    m_boundTrigger = m_wantedTrigger;
-    const QString token = watchRequest(SLOT(onBindShortcutsResponse(uint, QVariantMap)));
-    const QList<PortalShortcut> shortcuts{
-        {shortcutId,
-         {{QStringLiteral("description"), QStringLiteral("Open or close the KIVO panel")},
-          {QStringLiteral("preferred_trigger"), m_boundTrigger}}},
-    };
-    auto message =
-        QDBusMessage::createMethodCall(portalService, portalPath, shortcutsInterface, QStringLiteral("BindShortcuts"));
-    message << QVariant::fromValue(QDBusObjectPath(m_sessionHandle)) << QVariant::fromValue(shortcuts) << QString()
-            << QVariantMap{{QStringLiteral("handle_token"), token}};
-    m_bus.asyncCall(message);
-}
-
-void PortalHotkeyBackend::onBindShortcutsResponse(uint response, const QVariantMap &results) {
-    if (!fromPortal())
+void PortalHotkeyBackend::abandonAttempt() {
+    ++m_attempt;
+    if (m_attemptTrigger.isEmpty())
         return;
-    unwatchRequest(SLOT(onBindShortcutsResponse(uint, QVariantMap)));
-    m_bindRequested = false;
-    if (response != 0) {
-        kivoLog(QStringLiteral("Global shortcut: the portal did not bind %1 (response %2)")
-                    .arg(m_boundTrigger)
-                    .arg(response));
-        closeSession();
-        return;
-    }
-    QString shown = m_boundTrigger;
-    const auto bound = qdbus_cast<QList<PortalShortcut>>(results.value(QStringLiteral("shortcuts")));
-    for (const PortalShortcut &shortcut : bound) {
-        if (shortcut.id == shortcutId)
-            shown = shortcut.properties.value(QStringLiteral("trigger_description"), shown).toString();
-    }
-    kivoLog(QStringLiteral("Global shortcut bound by the portal: %1").arg(shown));
-    // The wish changed while the portal was answering.
-    if (m_wantedTrigger != m_boundTrigger) {
-        closeSession();
-        if (!m_wantedTrigger.isEmpty())
-            createSession();
-    }
-}
-
-bool PortalHotkeyBackend::fromPortal() const {
-    // Signals are matched by path only, so their sender is checked here: only the portal that
-    // answered the version query may report responses and presses.
-    return calledFromDBus() && !m_portalOwner.isEmpty() && message().service() == m_portalOwner;
+    m_attemptTrigger.clear();
+    m_lastFailure = replaced().error();
+    Q_EMIT attemptSettled();
 }
 
 void PortalHotkeyBackend::closeSession() {
     if (m_sessionHandle.isEmpty())
         return;
-    m_bus.asyncCall(
-        QDBusMessage::createMethodCall(portalService, m_sessionHandle, sessionInterface, QStringLiteral("Close")));
+    closeSessionAt(m_bus, m_sessionHandle);
     m_sessionHandle.clear();
     m_boundTrigger.clear();
 }
 
+bool PortalHotkeyBackend::fromPortal() const {
+    // Signals are matched by path only, so their sender is checked here: only the portal that
+    // answered the version query may report presses.
+    return calledFromDBus() && !m_portalOwner.isEmpty() && message().service() == m_portalOwner;
+}
+
 void PortalHotkeyBackend::onActivated(const QDBusObjectPath &session, const QString &id, qulonglong,
                                       const QVariantMap &) {
-    if (!fromPortal() || session.path() != m_sessionHandle || id != shortcutId || m_wantedTrigger.isEmpty())
+    if (!fromPortal() || session.path() != m_sessionHandle || id != shortcutId || m_wantedTrigger.isEmpty() ||
+        m_boundTrigger != m_wantedTrigger)
         return;
     if (const auto handler = m_handler)
         handler();

@@ -7,14 +7,12 @@
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
-#include <optional>
-
 // Global shortcuts on Wayland, through the desktop portal (org.freedesktop.portal.GlobalShortcuts).
-// The portal answers asynchronously: a registration returns at once and the portal's verdict
-// (bound, refused, or no such portal) follows in the log. The compositor owns the binding; the
-// user may change its trigger in the desktop's own settings.
+// A registration is confirmed only when the portal's BindShortcuts answer lists the shortcut. The
+// compositor owns the binding; the user may change its trigger in the desktop's own settings.
 class PortalHotkeyBackend : public QObject, public HotkeyBackend, protected QDBusContext {
     Q_OBJECT
 
@@ -22,49 +20,49 @@ public:
     explicit PortalHotkeyBackend(QDBusConnection bus, QObject *parent = nullptr);
     ~PortalHotkeyBackend() override;
 
-    int installHandler(std::function<void()> handler, Handle &handlerRef) override;
-    int registerHotkey(quint32 keyCode, quint32 modifiers, Handle &hotKeyRef) override;
-    int unregisterHotkey(Handle hotKeyRef) override;
-    int removeHandler(Handle handlerRef) override;
+    std::expected<Handle, QString> installHandler(std::function<void()> handler) override;
+    void removeHandler(Handle handlerRef) override;
+    QCoro::Task<std::expected<Handle, QString>> registerHotkey(quint32 keyCode, quint32 modifiers) override;
+    std::expected<void, QString> unregisterHotkey() override;
 
-    // The portal's trigger text, e.g. "SHIFT+LOGO+m" for ⌘⇧M; none for a key code outside the table.
-    static std::optional<QString> preferredTrigger(quint32 keyCode, quint32 modifiers);
+Q_SIGNALS:
+    // The binding in flight has ended: bound, failed or replaced.
+    void attemptSettled();
 
 private Q_SLOTS:
     void onActivated(const QDBusObjectPath &session, const QString &shortcutId, qulonglong timestamp,
                      const QVariantMap &options);
-    void onCreateSessionResponse(uint response, const QVariantMap &results);
-    void onBindShortcutsResponse(uint response, const QVariantMap &results);
 
 private:
-    enum class Availability { Unknown, Available, Missing };
-
-    void setAvailability(Availability availability, const QString &reason);
-    void createSession();
-    void bindShortcuts();
+    // A new session bound to trigger: the portal's version, CreateSession, BindShortcuts.
+    QCoro::Task<std::expected<Handle, QString>> bind(QString trigger);
+    // The portal's unique bus name, or why there is no portal with global shortcuts.
+    QCoro::Task<std::expected<QString, QString>> findPortal();
+    // Calls method with arguments and the options (plus a handle token); resolves with the results of
+    // its Response, or why the call failed or was refused.
+    QCoro::Task<std::expected<QVariantMap, QString>> request(QString method, QVariantList arguments,
+                                                             QVariantMap options);
+    // Ends the binding in flight, if any; whoever waits for it hears it was replaced.
+    void abandonAttempt();
     void closeSession();
     void closeSessionIfUnwanted();
     bool fromPortal() const;
-    // Subscribes to the Response of the request that will carry token, before the call is made,
-    // so a fast answer cannot be missed.
-    QString watchRequest(const char *slot);
-    void unwatchRequest(const char *slot);
 
     QDBusConnection m_bus;
     // The portal's unique bus name, learnt from its answer to the version query.
     QString m_portalOwner;
-    Availability m_availability = Availability::Unknown;
     std::function<void()> m_handler;
     bool m_activatedConnected = false;
 
     // What the app asked for; empty when nothing should be bound.
     QString m_wantedTrigger;
-    // What the current session has bound; a session binds once.
-    QString m_boundTrigger;
+    // The session and the trigger it has bound, once the portal confirmed it; a session binds once.
     QString m_sessionHandle;
-    bool m_sessionRequested = false;
-    bool m_bindRequested = false;
-    QString m_requestPath;
-    Handle m_generation = 0;
+    QString m_boundTrigger;
+    Handle m_handle = 0;
+    // The trigger of the binding in flight (empty when none), its number and the last failure's reason.
+    QString m_attemptTrigger;
+    quint64 m_attempt = 0;
+    QString m_lastFailure;
     int m_tokenCounter = 0;
 };

@@ -1,8 +1,7 @@
 #include "X11HotkeyBackend.h"
 
-#include "ModifierMask.h"
-
 #include "KeyCodeTable.h"
+#include "ModifierTable.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -15,21 +14,8 @@
 
 namespace {
 
-using namespace ModifierMask;
-
-// ⌘ is the Super key, which X puts on Mod4; ⌥ is Alt on Mod1.
-uint16_t toXModifiers(quint32 modifiers) {
-    uint16_t mask = 0;
-    if (modifiers & cmdKey)
-        mask |= XCB_MOD_MASK_4;
-    if (modifiers & shiftKey)
-        mask |= XCB_MOD_MASK_SHIFT;
-    if (modifiers & optionKey)
-        mask |= XCB_MOD_MASK_1;
-    if (modifiers & controlKey)
-        mask |= XCB_MOD_MASK_CONTROL;
-    return mask;
-}
+// X's BadAccess: another client holds the grab.
+constexpr uint8_t badAccess = 10;
 
 struct FreeDeleter {
     void operator()(void *p) const { std::free(p); }
@@ -106,51 +92,61 @@ X11HotkeyBackend::~X11HotkeyBackend() {
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-int X11HotkeyBackend::installHandler(std::function<void()> handler, Handle &handlerRef) {
+std::expected<X11HotkeyBackend::Handle, QString> X11HotkeyBackend::installHandler(std::function<void()> handler) {
     if (!QCoreApplication::instance())
-        return Unsupported;
+        return std::unexpected(QStringLiteral("no application is running to receive key events"));
     if (!m_handler)
         QCoreApplication::instance()->installNativeEventFilter(this);
     m_handler = std::move(handler);
-    handlerRef = 1;
-    return NoError;
+    return 1;
 }
 
-int X11HotkeyBackend::removeHandler(Handle) {
+void X11HotkeyBackend::removeHandler(Handle) {
     if (m_handler && QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
     m_handler = nullptr;
-    return NoError;
 }
 
-int X11HotkeyBackend::registerHotkey(quint32 keyCode, quint32 modifiers, Handle &hotKeyRef) {
+QCoro::Task<std::expected<X11HotkeyBackend::Handle, QString>> X11HotkeyBackend::registerHotkey(quint32 keyCode,
+                                                                                               quint32 modifiers) {
+    co_return grabKey(keyCode, modifiers);
+}
+
+std::expected<X11HotkeyBackend::Handle, QString> X11HotkeyBackend::grabKey(quint32 keyCode, quint32 modifiers) {
+    (void)unregisterHotkey();
     const auto keysym = KeyCodeTable::keysym(keyCode);
     if (!keysym)
-        return UnknownKeyCode;
+        return std::unexpected(QStringLiteral("the key code %1 names no key that can be bound").arg(keyCode));
     const KeyboardMapping mapping(m_connection);
     const xcb_keycode_t keycode = mapping.keycodeFor(*keysym);
-    if (keycode == 0)
-        return KeyNotOnKeyboard;
+    if (keycode == 0) {
+        return std::unexpected(QStringLiteral("the keyboard layout has no %1 key")
+                                   .arg(KeyCodeTable::keysymName(keyCode).value_or(QString())));
+    }
 
-    const Grab wanted{keycode, toXModifiers(modifiers), numLockMask(m_connection, mapping)};
-    if (const int status = grab(wanted); status != NoError)
-        return status;
+    const Grab wanted{keycode, ModifierTable::xMask(modifiers), numLockMask(m_connection, mapping)};
+    if (const uint8_t error = grab(wanted); error != 0) {
+        if (error == badAccess)
+            return std::unexpected(QStringLiteral("another application has taken this key combination"));
+        return std::unexpected(QStringLiteral("the X server refused the key grab (X error %1)").arg(error));
+    }
     m_grab = wanted;
     m_keyDown = false;
-    hotKeyRef = Handle(keycode) << 16 | wanted.modifiers;
-    return NoError;
+    return Handle(keycode) << 16 | wanted.modifiers;
 }
 
-int X11HotkeyBackend::unregisterHotkey(Handle) {
+std::expected<void, QString> X11HotkeyBackend::unregisterHotkey() {
     if (!m_grab)
-        return NoError;
-    const int status = ungrab(*m_grab);
+        return {};
+    const uint8_t error = ungrab(*m_grab);
     m_grab.reset();
     m_keyDown = false;
-    return status;
+    if (error != 0)
+        return std::unexpected(QStringLiteral("X error %1").arg(error));
+    return {};
 }
 
-int X11HotkeyBackend::grab(const Grab &grab) {
+uint8_t X11HotkeyBackend::grab(const Grab &grab) {
     // Checked requests, so a combination another client holds (BadAccess) is reported here
     // rather than as an asynchronous error nobody reads.
     QList<xcb_void_cookie_t> cookies;
@@ -158,17 +154,17 @@ int X11HotkeyBackend::grab(const Grab &grab) {
         cookies.append(xcb_grab_key_checked(m_connection, 0, m_root, modifiers, grab.keycode, XCB_GRAB_MODE_ASYNC,
                                             XCB_GRAB_MODE_ASYNC));
     }
-    int status = NoError;
+    uint8_t status = 0;
     QList<uint16_t> granted;
     const auto variants = lockVariants(grab.modifiers, grab.numLock);
     for (qsizetype i = 0; i < cookies.size(); ++i) {
         XcbReply<xcb_generic_error_t> error(xcb_request_check(m_connection, cookies[i]));
-        if (error && status == NoError)
+        if (error && status == 0)
             status = error->error_code;
         else if (!error)
             granted.append(variants[i]);
     }
-    if (status != NoError) {
+    if (status != 0) {
         for (const uint16_t modifiers : granted)
             xcb_ungrab_key(m_connection, grab.keycode, m_root, modifiers);
         xcb_flush(m_connection);
@@ -176,12 +172,12 @@ int X11HotkeyBackend::grab(const Grab &grab) {
     return status;
 }
 
-int X11HotkeyBackend::ungrab(const Grab &grab) {
-    int status = NoError;
+uint8_t X11HotkeyBackend::ungrab(const Grab &grab) {
+    uint8_t status = 0;
     for (const uint16_t modifiers : lockVariants(grab.modifiers, grab.numLock)) {
         XcbReply<xcb_generic_error_t> error(
             xcb_request_check(m_connection, xcb_ungrab_key_checked(m_connection, grab.keycode, m_root, modifiers)));
-        if (error && status == NoError)
+        if (error && status == 0)
             status = error->error_code;
     }
     return status;

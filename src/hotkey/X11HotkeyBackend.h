@@ -19,10 +19,11 @@ public:
     X11HotkeyBackend(const X11HotkeyBackend &) = delete;
     X11HotkeyBackend &operator=(const X11HotkeyBackend &) = delete;
 
-    int installHandler(std::function<void()> handler, Handle &handlerRef) override;
-    int registerHotkey(quint32 keyCode, quint32 modifiers, Handle &hotKeyRef) override;
-    int unregisterHotkey(Handle hotKeyRef) override;
-    int removeHandler(Handle handlerRef) override;
+    std::expected<Handle, QString> installHandler(std::function<void()> handler) override;
+    void removeHandler(Handle handlerRef) override;
+    // Confirmed at once: every grab is checked with the X server before this returns.
+    QCoro::Task<std::expected<Handle, QString>> registerHotkey(quint32 keyCode, quint32 modifiers) override;
+    std::expected<void, QString> unregisterHotkey() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -33,8 +34,10 @@ private:
         uint16_t numLock;
     };
 
-    int grab(const Grab &grab);
-    int ungrab(const Grab &grab);
+    std::expected<Handle, QString> grabKey(quint32 keyCode, quint32 modifiers);
+    // 0, or the X error code of the first refused request.
+    uint8_t grab(const Grab &grab);
+    uint8_t ungrab(const Grab &grab);
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root;

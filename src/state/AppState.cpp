@@ -1,11 +1,9 @@
 #include "AppState.h"
 
-#include "ModifierMask.h"
-
-#include "HotkeyService.h"
-#include "KeyNames.h"
 #include "Log.h"
+#include "ModifierTable.h"
 #include "NotificationBody.h"
+#include "ShortcutText.h"
 
 #include <QCoro/QCoroSignal>
 #include <QEventLoop>
@@ -31,7 +29,7 @@ constexpr int historyLimit = 60;
 constexpr int initialVisibleMessageCount = 20;
 constexpr quint32 defaultHotkeyKeyCode = 46;
 constexpr quint32 defaultHotkeyModifiers = 768;
-using namespace ModifierMask;
+using namespace ModifierTable;
 
 namespace Keys {
 const QString popoverSize = QStringLiteral("popoverSize");
@@ -80,10 +78,11 @@ quint32 storedUInt32(const QVariant &value) {
 
 AppState::AppState(Services services, QObject *parent)
     : QObject(parent), m_serverURL(std::move(services.serverURL)), m_settings(std::move(services.settings)),
-      m_notifier(std::move(services.notifier)), m_loginItem(std::move(services.loginItem)),
+      m_notifier(std::move(services.notifier)), m_loginItem(std::move(services.loginItem)), m_hotkeys(services.hotkeys),
       m_errorBannerDuration(services.errorBannerDuration), m_segmentPollInterval(services.segmentPollInterval) {
     Q_ASSERT(m_notifier);
     Q_ASSERT(m_loginItem);
+    Q_ASSERT(m_hotkeys);
     m_notifier->setActivationHandler(
         [this](const QString &activationToken) { Q_EMIT notificationActivated(activationToken); });
     if (!m_settings) {
@@ -537,23 +536,16 @@ void AppState::setHotkeyModifiers(quint32 modifiers) {
 }
 
 QString AppState::hotkeyDisplayString() const {
-    QString text;
-    if (m_hotkeyModifiers & cmdKey) {
-        text += QChar(0x2318);
+    return ShortcutText::display(m_hotkeyKeyCode, m_hotkeyModifiers);
+}
+
+void AppState::setHotkeyState(HotkeyState state, const QString &unavailableReason) {
+    if (m_hotkeyState == state && m_hotkeyUnavailableReason == unavailableReason) {
+        return;
     }
-    if (m_hotkeyModifiers & shiftKey) {
-        text += QChar(0x21E7);
-    }
-    if (m_hotkeyModifiers & optionKey) {
-        text += QChar(0x2325);
-    }
-    if (m_hotkeyModifiers & controlKey) {
-        text += QChar(0x2303);
-    }
-    if (const std::optional<QString> name = KeyNames::name(m_hotkeyKeyCode)) {
-        text += *name;
-    }
-    return text;
+    m_hotkeyState = state;
+    m_hotkeyUnavailableReason = unavailableReason;
+    Q_EMIT hotkeyStateChanged();
 }
 
 bool AppState::secretStoreAvailable() const {
@@ -628,8 +620,10 @@ void AppState::saveSettings() {
 }
 
 void AppState::setupHotkey() {
+    ++m_hotkeyRequest;
     if (!m_hotkeyEnabled) {
-        HotkeyService::shared().unregisterHotkey();
+        m_hotkeys->unregisterHotkey();
+        setHotkeyState(HotkeyState::Off);
         return;
     }
     kivoLog(QStringLiteral("setupHotkey: keyCode=%1, modifiers=%2 (cmdKey=%3, shiftKey=%4)")
@@ -637,7 +631,13 @@ void AppState::setupHotkey() {
                 .arg(m_hotkeyModifiers)
                 .arg(cmdKey)
                 .arg(shiftKey));
-    HotkeyService::shared().registerHotkey(m_hotkeyKeyCode, m_hotkeyModifiers, [self = QPointer<AppState>(this)] {
+    registerHotkey(m_hotkeyKeyCode, m_hotkeyModifiers);
+}
+
+QCoro::Task<> AppState::registerHotkey(quint32 keyCode, quint32 modifiers) {
+    const quint64 request = m_hotkeyRequest;
+    QPointer<AppState> self(this);
+    QCoro::Task<std::expected<void, QString>> registration = m_hotkeys->registerHotkey(keyCode, modifiers, [self] {
         if (!self) {
             return;
         }
@@ -650,6 +650,19 @@ void AppState::setupHotkey() {
             },
             Qt::QueuedConnection);
     });
+    // An X11 grab is answered at once; the portal answers later.
+    if (!registration.isReady()) {
+        setHotkeyState(HotkeyState::Pending);
+    }
+    const std::expected<void, QString> bound = co_await std::move(registration);
+    if (!self || request != m_hotkeyRequest) {
+        co_return;
+    }
+    if (bound) {
+        setHotkeyState(HotkeyState::Bound);
+    } else {
+        setHotkeyState(HotkeyState::Unavailable, bound.error());
+    }
 }
 
 void AppState::registerLoginItem(bool enabled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HotkeyService.h"
 #include "KIVOClient.h"
 #include "KeychainService.h"
 #include "LoginItem.h"
@@ -65,10 +66,17 @@ class AppState : public QObject {
     Q_PROPERTY(quint32 hotkeyModifiers READ hotkeyModifiers WRITE setHotkeyModifiers NOTIFY hotkeyModifiersChanged)
     /// The shortcut as signs and a key name, e.g. "⌘⇧M".
     Q_PROPERTY(QString hotkeyDisplayString READ hotkeyDisplayString NOTIFY hotkeyDisplayStringChanged)
+    /// Whether the desktop has bound the shortcut: off while disabled, bound only once the desktop confirmed it.
+    Q_PROPERTY(HotkeyState hotkeyState READ hotkeyState NOTIFY hotkeyStateChanged)
+    /// Why the shortcut is unavailable; empty unless hotkeyState is Unavailable.
+    Q_PROPERTY(QString hotkeyUnavailableReason READ hotkeyUnavailableReason NOTIFY hotkeyStateChanged)
     /// False when no secret service answered: the key then lives only for this run.
     Q_PROPERTY(bool secretStoreAvailable READ secretStoreAvailable NOTIFY secretStoreAvailableChanged)
 
 public:
+    enum class HotkeyState { Off, Pending, Bound, Unavailable };
+    Q_ENUM(HotkeyState)
+
     // What the state talks to. Tests pass their own; the app passes the real platform services.
     struct Services {
         QString serverURL;
@@ -77,6 +85,8 @@ public:
         std::unique_ptr<SecretStore> secretStore;
         std::unique_ptr<Notifier> notifier;
         std::unique_ptr<LoginItem> loginItem;
+        // Not owned: the app passes HotkeyService::shared(), which lives as long as the process.
+        HotkeyService *hotkeys = nullptr;
         // How long an error stays in the banner, and the rhythm of the segment checks. Tests shorten them.
         std::chrono::milliseconds errorBannerDuration{5000};
         std::chrono::milliseconds segmentPollInterval{60000};
@@ -125,6 +135,8 @@ public:
     quint32 hotkeyModifiers() const { return m_hotkeyModifiers; }
     void setHotkeyModifiers(quint32 modifiers);
     QString hotkeyDisplayString() const;
+    HotkeyState hotkeyState() const { return m_hotkeyState; }
+    const QString &hotkeyUnavailableReason() const { return m_hotkeyUnavailableReason; }
     bool secretStoreAvailable() const;
 
     KIVOClient *kivoClient() const { return m_kivoClient; }
@@ -187,6 +199,7 @@ Q_SIGNALS:
     void hotkeyKeyCodeChanged();
     void hotkeyModifiersChanged();
     void hotkeyDisplayStringChanged();
+    void hotkeyStateChanged();
     void secretStoreAvailableChanged();
     // Answer of requestHealthCheck().
     void healthCheckFinished(bool healthy);
@@ -210,6 +223,8 @@ private:
     void forgetTier(const QString &tier);
     void setHasActiveSegment(bool active);
     void sendNotification(const QString &response);
+    QCoro::Task<> registerHotkey(quint32 keyCode, quint32 modifiers);
+    void setHotkeyState(HotkeyState state, const QString &unavailableReason = {});
 
     QString m_serverURL;
     std::unique_ptr<QSettings> m_settings;
@@ -217,6 +232,7 @@ private:
     std::unique_ptr<KeychainService> m_keychainService;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<LoginItem> m_loginItem;
+    HotkeyService *m_hotkeys;
     std::chrono::milliseconds m_errorBannerDuration;
     std::chrono::milliseconds m_segmentPollInterval;
     MessageListModel *m_visibleModel;
@@ -246,5 +262,9 @@ private:
     bool m_hotkeyEnabled = false;
     quint32 m_hotkeyKeyCode = 46;
     quint32 m_hotkeyModifiers = 768;
+    HotkeyState m_hotkeyState = HotkeyState::Off;
+    QString m_hotkeyUnavailableReason;
+    // Counts the shortcut's set-ups, so the answer to an earlier one cannot overwrite a later state.
+    quint64 m_hotkeyRequest = 0;
     QPointer<QTimer> m_segmentPollTimer;
 };

@@ -1,12 +1,9 @@
 #include "HotkeyCapturingView.h"
 
-#include "ModifierMask.h"
-
 #include "KeyCodeTable.h"
+#include "ModifierTable.h"
 
 #include <QKeyEvent>
-
-using namespace ModifierMask;
 
 HotkeyCapturingView::HotkeyCapturingView(QQuickItem *parent) : QQuickItem(parent) {
     setActiveFocusOnTab(false);
@@ -35,15 +32,7 @@ void HotkeyCapturingView::takeFocusIfCapturing() {
 std::optional<std::pair<quint32, quint32>> HotkeyCapturingView::shortcutFor(const QKeyEvent &event) {
     // Caps Lock, the keypad flag and AltGr (group switch) are not part of a shortcut.
     const Qt::KeyboardModifiers held = event.modifiers();
-    quint32 mask = 0;
-    if (held & Qt::MetaModifier)
-        mask |= cmdKey;
-    if (held & Qt::ShiftModifier)
-        mask |= shiftKey;
-    if (held & Qt::AltModifier)
-        mask |= optionKey;
-    if (held & Qt::ControlModifier)
-        mask |= controlKey;
+    const quint32 mask = ModifierTable::maskFor(held);
     if (mask == 0)
         return std::nullopt;
 

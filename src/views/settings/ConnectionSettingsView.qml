@@ -14,7 +14,9 @@ ScrollView {
 
     // The origin's host without scheme or port, e.g. "api.kivo.chat".
     function hostOf(origin) {
-        return origin.replace(/^[A-Za-z][A-Za-z0-9+.-]*:\/\//, "").replace(/[/?#].*$/, "").replace(/:\d+$/, "");
+        const host = new URL(origin).hostname;
+        // Qt's parser drops an IPv6 literal's brackets, which an address needs.
+        return host.indexOf(":") >= 0 ? "[" + host + "]" : host;
     }
 
     // The key is read from the secret store on first need; this tab shows it.

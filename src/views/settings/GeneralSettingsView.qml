@@ -192,6 +192,99 @@ ScrollView {
                     }
                 }
             }
+
+            // Whether the desktop bound the shortcut. Where it cannot, the command to bind instead.
+            ColumnLayout {
+                objectName: "hotkeyStatus"
+                Layout.fillWidth: true
+                visible: AppState.hotkeyEnabled && AppState.hotkeyState !== AppState.Off
+                spacing: 6
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    Rectangle {
+                        objectName: "hotkeyStateDot"
+                        Layout.alignment: Qt.AlignTop
+                        // Centred on the label's first line.
+                        Layout.topMargin: (stateLineMetrics.height - height) / 2
+                        implicitWidth: 8
+                        implicitHeight: 8
+                        radius: 4
+                        color: AppState.hotkeyState === AppState.Bound ? Theme.green : AppState.hotkeyState === AppState.Pending ? Theme.yellow : Theme.orange
+                    }
+
+                    FontMetrics {
+                        id: stateLineMetrics
+
+                        font: hotkeyStateLabel.font
+                    }
+
+                    Label {
+                        id: hotkeyStateLabel
+                        objectName: "hotkeyStateLabel"
+
+                        Layout.fillWidth: true
+                        text: {
+                            switch (AppState.hotkeyState) {
+                            case AppState.Bound:
+                                return qsTr("Bound: works in every application");
+                            case AppState.Pending:
+                                return qsTr("Waiting for the desktop to bind it...");
+                            default:
+                                return qsTr("Not available on this desktop: %1").arg(AppState.hotkeyUnavailableReason);
+                            }
+                        }
+                        // The reason may quote the desktop's own error text.
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.secondary
+                        Accessible.name: text
+                    }
+                }
+
+                Label {
+                    visible: AppState.hotkeyState === AppState.Unavailable
+                    Layout.fillWidth: true
+                    text: qsTr("Bind this command in the desktop's keyboard settings instead:")
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.subheadline.pixelSize
+                    color: Theme.secondary
+                    Accessible.name: text
+                }
+
+                RowLayout {
+                    visible: AppState.hotkeyState === AppState.Unavailable
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    TextField {
+                        id: toggleCommand
+                        objectName: "toggleCommand"
+
+                        Layout.fillWidth: true
+                        text: "kivo toggle"
+                        readOnly: true
+                        selectByMouse: true
+                        font.family: "monospace"
+                        Accessible.name: qsTr("Command to bind")
+                    }
+
+                    Button {
+                        objectName: "copyCommandButton"
+                        text: qsTr("Copy")
+                        Accessible.name: qsTr("Copy command")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Copy the command to the clipboard")
+                        onClicked: {
+                            toggleCommand.selectAll();
+                            toggleCommand.copy();
+                            toggleCommand.deselect();
+                        }
+                    }
+                }
+            }
         }
 
         SettingsSection {

@@ -1,6 +1,7 @@
 #include "HotkeyBackends.h"
 #include "HotkeyService.h"
 #include "LogCapture.h"
+#include "RunTask.h"
 #include "X11HotkeyBackend.h"
 
 #include <QGuiApplication>
@@ -50,8 +51,11 @@ private:
     std::unique_ptr<HotkeyService> m_service;
     int m_presses = 0;
 
-    void registerDefault() {
-        m_service->registerHotkey(46, 768, [this] { ++m_presses; });
+    std::expected<void, QString> registerDefault() {
+        auto registration = m_service->registerHotkey(46, 768, [this] { ++m_presses; });
+        // The grab is checked with the X server before the call returns.
+        [&] { QVERIFY(registration.isReady()); }();
+        return runTask(std::move(registration)).value_or(std::unexpected(QStringLiteral("no answer")));
     }
 
 private Q_SLOTS:
@@ -61,7 +65,7 @@ private Q_SLOTS:
         m_presses = 0;
         m_service = std::make_unique<HotkeyService>();
         auto backend = HotkeyBackends::createForPlatform();
-        QVERIFY(dynamic_cast<X11HotkeyBackend *>(backend.get()));
+        QVERIFY(backend && dynamic_cast<X11HotkeyBackend *>(backend->get()));
         m_service->setBackend(std::move(backend));
     }
 
@@ -72,7 +76,7 @@ private Q_SLOTS:
 
     void pressesReachTheHandlerWhateverTheLocks() {
         LogCapture log;
-        registerDefault();
+        QVERIFY(registerDefault());
         QVERIFY2(log.lines().contains(QStringLiteral("[KIVO] Hotkey registered successfully!")),
                  qPrintable(log.lines().join(u'\n')));
 
@@ -95,28 +99,28 @@ private Q_SLOTS:
     }
 
     void heldKeyTogglesOnce() {
-        registerDefault();
+        QVERIFY(registerDefault());
         // The second backend's shortcut arrives after every repeat of the held one: a marker for "all seen".
         auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         QVERIFY(x11 && x11->connection());
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data->root;
         X11HotkeyBackend sentinel(x11->connection(), root);
         int sentinelPresses = 0;
-        HotkeyBackend::Handle handle = 0;
-        QCOMPARE(sentinel.installHandler([&] { ++sentinelPresses; }, handle), 0);
-        QCOMPARE(sentinel.registerHotkey(40, 6144, handle), 0);
+        const auto handler = sentinel.installHandler([&] { ++sentinelPresses; });
+        QVERIFY(handler);
+        QVERIFY(runTask(sentinel.registerHotkey(40, 6144)).value_or(std::unexpected(QString())));
 
         xdotool({QStringLiteral("keydown"), QStringLiteral("super+shift+m"), QStringLiteral("sleep"),
                  QStringLiteral("1.5"), QStringLiteral("keyup"), QStringLiteral("super+shift+m"), QStringLiteral("key"),
                  QStringLiteral("ctrl+alt+k")});
         QTRY_COMPARE(sentinelPresses, 1);
         QCOMPARE(m_presses, 1);
-        sentinel.unregisterHotkey(handle);
-        sentinel.removeHandler(handle);
+        QVERIFY(sentinel.unregisterHotkey());
+        sentinel.removeHandler(*handler);
     }
 
     void unregisteringReleasesTheGrab() {
-        registerDefault();
+        QVERIFY(registerDefault());
         m_service->unregisterHotkey();
         for (const quint16 locks : {0x00, 0x02, 0x10, 0x12}) {
             const GrabHolder holder(XK_m, superShift | locks);
@@ -136,10 +140,13 @@ private Q_SLOTS:
         {
             const GrabHolder holder(XK_m, heldModifiers);
             QCOMPARE(holder.answer(), QStringLiteral("grabbed"));
-            registerDefault();
+            // BadAccess, X's "another client has grabbed this".
+            const auto refused = registerDefault();
+            QVERIFY(!refused);
+            QCOMPARE(refused.error(), QStringLiteral("another application has taken this key combination"));
         }
-        // BadAccess, X's "another client has grabbed this".
-        QCOMPARE(log.lines().last(), QStringLiteral("[KIVO] ERROR: Failed to register hotkey: 10"));
+        QCOMPARE(log.lines().last(), QStringLiteral("[KIVO] Global shortcut unavailable: another application has "
+                                                    "taken this key combination"));
         QVERIFY(!log.lines().contains(QStringLiteral("[KIVO] Hotkey registered successfully!")));
 
         // The forms that were granted before the refusal were given back: others can take every one.

@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "DBusNotifier.h"
+#include "HotkeyService.h"
 #include "KeychainSecretStore.h"
 
 #include "RecordingLoginItem.h"
@@ -27,6 +28,7 @@ std::unique_ptr<AppState> startState() {
     services.secretStore = std::make_unique<KeychainSecretStore>();
     services.notifier = std::make_unique<RecordingNotifier>(std::make_shared<QList<RecordingNotifier::Posted>>());
     services.loginItem = std::make_unique<RecordingLoginItem>(std::make_shared<RecordingLoginItem::Backing>());
+    services.hotkeys = &HotkeyService::shared();
     auto state = std::make_unique<AppState>(std::move(services));
     if (!runTask(state->apiKeyLoaded(), answerTimeout)) {
         return nullptr;

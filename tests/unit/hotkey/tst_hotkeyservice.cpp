@@ -1,12 +1,15 @@
 #include "HotkeyService.h"
 #include "LogCapture.h"
+#include "RunTask.h"
 #include "ScriptedHotkeyBackend.h"
 
 #include <QTest>
 
 namespace {
 
-const QStringList registerPreamble(quint32 keyCode, quint32 modifiers, const QString &binary) {
+const QString registeredLine = QStringLiteral("[KIVO] Hotkey registered successfully!");
+
+QStringList registerPreamble(quint32 keyCode, quint32 modifiers, const QString &binary) {
     return {
         QStringLiteral("[KIVO] HotkeyService.register called"),
         QStringLiteral("[KIVO]   keyCode: %1").arg(keyCode),
@@ -15,12 +18,29 @@ const QStringList registerPreamble(quint32 keyCode, quint32 modifiers, const QSt
     };
 }
 
+// Registers and waits for the desktop's answer.
+std::expected<void, QString> registerNow(
+    HotkeyService &service, quint32 keyCode, quint32 modifiers, std::function<void()> callback = [] {}) {
+    return runTask(service.registerHotkey(keyCode, modifiers, std::move(callback)), std::chrono::seconds(5))
+        .value_or(std::unexpected(QStringLiteral("no answer")));
+}
+
 } // namespace
 
 class TestHotkeyService : public QObject {
     Q_OBJECT
 
+private:
+    std::shared_ptr<HotkeyScript> m_script;
+    std::unique_ptr<HotkeyService> m_service;
+
 private Q_SLOTS:
+    void init() {
+        m_script = std::make_shared<HotkeyScript>();
+        m_service = std::make_unique<HotkeyService>();
+        m_service->setBackend(std::make_unique<ScriptedHotkeyBackend>(m_script));
+    }
+
     void registersAndLogsInOrder_data() {
         QTest::addColumn<quint32>("keyCode");
         QTest::addColumn<quint32>("modifiers");
@@ -34,133 +54,158 @@ private Q_SLOTS:
         QFETCH(quint32, keyCode);
         QFETCH(quint32, modifiers);
         QFETCH(QString, binary);
-        HotkeyService service;
-        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
-        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
 
         LogCapture log;
-        service.registerHotkey(keyCode, modifiers, [] {});
+        // Answered at once, as an X11 grab is: everything is logged before the call returns.
+        auto registration = m_service->registerHotkey(keyCode, modifiers, [] {});
+        QVERIFY(registration.isReady());
 
         QStringList expected{QStringLiteral("[KIVO] Hotkey unregistered")};
         expected << registerPreamble(keyCode, modifiers, binary);
-        expected << QStringLiteral("[KIVO] Event handler installed successfully")
-                 << QStringLiteral("[KIVO] Hotkey registered successfully!")
+        expected << QStringLiteral("[KIVO] Event handler installed successfully") << registeredLine
                  << QStringLiteral("[KIVO]   hotKeyRef: 0x2e0300");
         QCOMPARE(log.lines(), expected);
-        QCOMPARE(backend->lastKeyCode, keyCode);
-        QCOMPARE(backend->lastModifiers, modifiers);
+        QCOMPARE(m_script->lastKeyCode, keyCode);
+        QCOMPARE(m_script->lastModifiers, modifiers);
+        QVERIFY(runTask(std::move(registration)).value_or(std::unexpected(QString())).has_value());
     }
 
     void reRegisteringLeavesExactlyOneHotkey() {
-        HotkeyService service;
-        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
-        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
-        service.registerHotkey(46, 768, [] {});
+        QVERIFY(registerNow(*m_service, 46, 768));
 
         LogCapture log;
-        service.registerHotkey(40, 6144, [] {});
+        QVERIFY(registerNow(*m_service, 40, 6144));
 
         QCOMPARE(log.lines().mid(0, 3), (QStringList{QStringLiteral("[KIVO] UnregisterEventHotKey status: 0"),
                                                      QStringLiteral("[KIVO] Hotkey unregistered"),
                                                      QStringLiteral("[KIVO] HotkeyService.register called")}));
         QCOMPARE(log.lines().last(), QStringLiteral("[KIVO]   hotKeyRef: 0x2e0300"));
-        QCOMPARE(backend->liveHotkeys, 1);
-        QCOMPARE(backend->liveHandlers, 1);
+        QCOMPARE(m_script->liveHotkeys, 1);
+        QCOMPARE(m_script->liveHandlers, 1);
     }
 
-    void failuresLogTheSignedStatusAndLeaveNothingInstalled_data() {
-        QTest::addColumn<int>("installStatus");
-        QTest::addColumn<int>("registerStatus");
-        QTest::addColumn<QString>("errorLine");
+    void failuresAreUnavailableWithTheReasonAndLeaveNothingInstalled_data() {
+        QTest::addColumn<bool>("handlerRefused");
+        QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("registerCalls");
-        QTest::newRow("handler refused") << -9876 << 0 << "[KIVO] ERROR: Failed to install event handler: -9876" << 0;
-        QTest::newRow("combination taken (X BadAccess)")
-            << 0 << 10 << "[KIVO] ERROR: Failed to register hotkey: 10" << 1;
-        QTest::newRow("key not on keyboard") << 0 << -3 << "[KIVO] ERROR: Failed to register hotkey: -3" << 1;
+        QTest::newRow("handler refused") << true << "no D-Bus session bus" << 0;
+        QTest::newRow("combination taken") << false << "another application has taken this key combination" << 1;
+        QTest::newRow("key not on keyboard") << false << "the keyboard layout has no F19 key" << 1;
     }
-    void failuresLogTheSignedStatusAndLeaveNothingInstalled() {
-        QFETCH(int, installStatus);
-        QFETCH(int, registerStatus);
-        QFETCH(QString, errorLine);
+    void failuresAreUnavailableWithTheReasonAndLeaveNothingInstalled() {
+        QFETCH(bool, handlerRefused);
+        QFETCH(QString, reason);
         QFETCH(int, registerCalls);
-        HotkeyService service;
-        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
-        backend->installStatus = installStatus;
-        backend->registerStatus = registerStatus;
-        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
+        (handlerRefused ? m_script->installFailure : m_script->registerFailure) = reason;
 
         LogCapture log;
-        service.registerHotkey(46, 768, [] {});
+        const auto result = registerNow(*m_service, 46, 768);
+        QVERIFY(!result);
+        QCOMPARE(result.error(), reason);
 
-        QCOMPARE(log.lines().last(), errorLine);
-        QVERIFY(!log.lines().contains(QStringLiteral("[KIVO] Hotkey registered successfully!")));
-        QCOMPARE(backend->registerCalls, registerCalls);
-        QCOMPARE(backend->liveHandlers, 0);
-        QCOMPARE(backend->liveHotkeys, 0);
+        QCOMPARE(log.lines().last(), QStringLiteral("[KIVO] Global shortcut unavailable: ") + reason);
+        QVERIFY(!log.lines().contains(registeredLine));
+        QCOMPARE(log.lines().contains(QStringLiteral("[KIVO] Event handler installed successfully")), !handlerRefused);
+        QCOMPARE(m_script->registerCalls, registerCalls);
+        QCOMPARE(m_script->liveHandlers, 0);
+        QCOMPARE(m_script->liveHotkeys, 0);
 
         // Nothing is registered, so the next unregister has no hot key to release.
         log.clear();
-        service.unregisterHotkey();
+        m_service->unregisterHotkey();
         QCOMPARE(log.lines(), QStringList{QStringLiteral("[KIVO] Hotkey unregistered")});
+
+        // The next save tries again, and the desktop may agree this time.
+        m_script->installFailure.reset();
+        m_script->registerFailure.reset();
+        QVERIFY(registerNow(*m_service, 46, 768));
+        QCOMPARE(m_script->liveHotkeys, 1);
     }
 
-    void withoutBackendRegisteringReportsUnsupported() {
-        HotkeyService service;
+    void withoutBackendTheReasonIsTheDesktops() {
+        HotkeyService bare;
         LogCapture log;
-        service.registerHotkey(46, 768, [] {});
+        QVERIFY(!registerNow(bare, 46, 768));
+        QCOMPARE(log.lines().last(),
+                 QStringLiteral("[KIVO] Global shortcut unavailable: no way to bind global shortcuts was set up"));
+
+        bare.setBackend(std::unexpected(QStringLiteral("the platform \"offscreen\" has neither an X server nor a "
+                                                       "Wayland session")));
+        log.clear();
+        QCOMPARE(registerNow(bare, 46, 768).error(),
+                 QStringLiteral("the platform \"offscreen\" has neither an X server nor a Wayland session"));
         QStringList expected{QStringLiteral("[KIVO] Hotkey unregistered")};
         expected << registerPreamble(46, 768, QStringLiteral("1100000000"))
-                 << QStringLiteral("[KIVO] ERROR: Failed to install event handler: -1");
+                 << QStringLiteral("[KIVO] Global shortcut unavailable: the platform \"offscreen\" has neither an X "
+                                   "server nor a Wayland session");
         QCOMPARE(log.lines(), expected);
     }
 
     void unregisterLogsTheBackendStatusAndReleasesBoth() {
-        HotkeyService service;
-        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
-        backend->unregisterStatus = -9878;
-        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
-        service.registerHotkey(46, 768, [] {});
+        m_script->unregisterFailure = QStringLiteral("X error 2");
+        QVERIFY(registerNow(*m_service, 46, 768));
 
         LogCapture log;
-        service.unregisterHotkey();
-        service.unregisterHotkey();
-        QCOMPARE(log.lines(), (QStringList{QStringLiteral("[KIVO] UnregisterEventHotKey status: -9878"),
+        m_service->unregisterHotkey();
+        m_service->unregisterHotkey();
+        QCOMPARE(log.lines(), (QStringList{QStringLiteral("[KIVO] UnregisterEventHotKey status: X error 2"),
                                            QStringLiteral("[KIVO] Hotkey unregistered"),
                                            QStringLiteral("[KIVO] Hotkey unregistered")}));
-        QCOMPARE(backend->liveHotkeys, 0);
-        QCOMPARE(backend->liveHandlers, 0);
+        QCOMPARE(m_script->liveHotkeys, 0);
+        QCOMPARE(m_script->liveHandlers, 0);
+    }
+
+    void aLateAnswerIsLoggedOnlyOnConfirmation() {
+        m_script->holdAnswers = true;
+        LogCapture log;
+        auto registration = m_service->registerHotkey(46, 768, [] {});
+        QVERIFY(!registration.isReady());
+        QCOMPARE(log.lines().last(), QStringLiteral("[KIVO] Event handler installed successfully"));
+
+        m_script->release();
+        QVERIFY(runTask(std::move(registration), std::chrono::seconds(5)).value_or(std::unexpected(QString())));
+        QCOMPARE(log.lines().mid(log.lines().size() - 2),
+                 (QStringList{registeredLine, QStringLiteral("[KIVO]   hotKeyRef: 0x2e0300")}));
+    }
+
+    void anOvertakenRegistrationReportsNothing() {
+        m_script->holdAnswers = true;
+        auto first = m_service->registerHotkey(46, 768, [] {});
+        LogCapture log;
+        // Switched off before the desktop answered: the answer is withdrawn and nothing binds.
+        m_service->unregisterHotkey();
+        m_script->release();
+        const auto answer = runTask(std::move(first), std::chrono::seconds(5));
+        QVERIFY(answer && !*answer);
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("[KIVO] Hotkey unregistered")});
+        QCOMPARE(m_script->liveHotkeys, 0);
+        QCOMPARE(m_script->liveHandlers, 0);
     }
 
     void pressRunsTheCurrentCallbackOnly() {
-        HotkeyService service;
-        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
-        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
         int first = 0;
         int second = 0;
-        service.registerHotkey(46, 768, [&] { ++first; });
-        service.registerHotkey(46, 768, [&] { ++second; });
+        QVERIFY(registerNow(*m_service, 46, 768, [&] { ++first; }));
+        QVERIFY(registerNow(*m_service, 46, 768, [&] { ++second; }));
 
         LogCapture log;
-        backend->press();
+        m_script->press();
         QCOMPARE(log.lines(), QStringList{QStringLiteral("[KIVO] >>> Carbon event handler invoked! <<<")});
         QCOMPARE(first, 0);
         QCOMPARE(second, 1);
 
         // After unregistering, a late press (already queued by the desktop) finds the slot empty.
-        service.unregisterHotkey();
-        service.handleHotkeyEvent();
+        m_service->unregisterHotkey();
+        m_service->handleHotkeyEvent();
         QCOMPARE(second, 1);
     }
 
     void callbackSurvivesAFailedRegistration() {
         // The stored action stays so the next save that succeeds needs nothing more.
-        HotkeyService service;
-        const auto backend = std::make_shared<ScriptedHotkeyBackend::Backing>();
-        backend->registerStatus = 10;
-        service.setBackend(std::make_unique<ScriptedHotkeyBackend>(backend));
+        m_script->registerFailure = QStringLiteral("another application has taken this key combination");
         int presses = 0;
-        service.registerHotkey(46, 768, [&] { ++presses; });
-        service.handleHotkeyEvent();
+        QVERIFY(!registerNow(*m_service, 46, 768, [&] { ++presses; }));
+        m_service->handleHotkeyEvent();
         QCOMPARE(presses, 1);
     }
 };

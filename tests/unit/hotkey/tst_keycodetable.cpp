@@ -1,5 +1,4 @@
 #include "KeyCodeTable.h"
-#include "KeyNames.h"
 
 #include <QTest>
 
@@ -57,14 +56,20 @@ private Q_SLOTS:
         QVERIFY(mapped > 90);
     }
 
-    void displayNamesAgreeWithTheKeysTheyName() {
+    void displayNamesAreTheLettersAndSpaceOnly() {
+        int named = 0;
         for (quint32 keyCode = 0; keyCode < 128; ++keyCode) {
-            const auto name = KeyNames::name(keyCode);
+            const auto name = KeyCodeTable::displayName(keyCode);
             if (!name)
                 continue;
+            ++named;
             const QString expected = *name == QLatin1String("Space") ? QStringLiteral("space") : name->toLower();
             QCOMPARE(KeyCodeTable::keysymName(keyCode), std::optional(expected));
         }
+        QCOMPARE(named, 27);
+        QCOMPARE(KeyCodeTable::displayName(46), std::optional(QStringLiteral("M")));
+        QCOMPARE(KeyCodeTable::displayName(49), std::optional(QStringLiteral("Space")));
+        QCOMPARE(KeyCodeTable::displayName(96), std::nullopt);
     }
 
     void otherFormsOfAKey_data() {

@@ -2,6 +2,7 @@
 #include "HotkeyService.h"
 #include "LogCapture.h"
 #include "PortalHotkeyBackend.h"
+#include "RunTask.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -63,6 +64,9 @@ bool logHas(const LogCapture &log, const QString &line) {
     return log.lines().contains(line);
 }
 
+const QString registeredLine = QStringLiteral("[KIVO] Hotkey registered successfully!");
+const QString unavailablePrefix = QStringLiteral("[KIVO] Global shortcut unavailable: ");
+
 } // namespace
 
 class TestPortalBackend : public QObject {
@@ -71,6 +75,8 @@ class TestPortalBackend : public QObject {
 private:
     std::unique_ptr<PrivateBus> m_bus;
     std::unique_ptr<FakeShortcutsPortal> m_portal;
+    std::unique_ptr<PortalWithoutShortcuts> m_otherPortal;
+    QDBusConnection m_otherPortalBus{QString()};
     std::unique_ptr<HotkeyService> m_service;
     QDBusConnection m_appBus{QString()};
     int m_presses = 0;
@@ -90,6 +96,12 @@ private:
                                    QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
     }
 
+    // Registers the default shortcut and waits for the portal's verdict.
+    std::expected<void, QString> registerDefault() {
+        return runTask(m_service->registerHotkey(46, 768, [this] { ++m_presses; }), std::chrono::seconds(10))
+            .value_or(std::unexpected(QStringLiteral("no answer")));
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         qDBusRegisterMetaType<PortalShortcut>();
@@ -105,48 +117,26 @@ private Q_SLOTS:
     void cleanup() {
         m_service.reset();
         m_portal.reset();
+        m_otherPortal.reset();
         m_bus.reset();
     }
 
-    void preferredTrigger_data() {
-        QTest::addColumn<quint32>("keyCode");
-        QTest::addColumn<quint32>("modifiers");
-        QTest::addColumn<QString>("trigger");
-        QTest::newRow("⌘⇧M") << 46u << 768u << "SHIFT+LOGO+m";
-        QTest::newRow("⌥⌃K") << 40u << 6144u << "CTRL+ALT+k";
-        QTest::newRow("⌥⌃Space") << 49u << 6144u << "CTRL+ALT+space";
-        QTest::newRow("⌘F5") << 96u << 256u << "LOGO+F5";
-        QTest::newRow("⇧ keypad 1") << 83u << 512u << "SHIFT+KP_1";
-        QTest::newRow("no key of ours") << 10u << 256u << QString();
-    }
-    void preferredTrigger() {
-        QFETCH(quint32, keyCode);
-        QFETCH(quint32, modifiers);
-        QFETCH(QString, trigger);
-        QCOMPARE(PortalHotkeyBackend::preferredTrigger(keyCode, modifiers).value_or(QString()), trigger);
-    }
-
-    void withoutThePortalSaysWhyAndRefuses() {
-        LogCapture log;
-        startApp();
-        QTRY_VERIFY(std::ranges::any_of(log.lines(), [](const QString &line) {
-            return line.startsWith(QStringLiteral("[KIVO] Global shortcut unavailable: the desktop portal offers no "
-                                                  "global shortcuts"));
-        }));
-        m_service->registerHotkey(46, 768, [this] { ++m_presses; });
-        QCOMPARE(log.lines().last(), QStringLiteral("[KIVO] ERROR: Failed to install event handler: -1"));
-    }
-
-    void bindsThePreferredTriggerAndDeliversActivations() {
+    void bindsThePreferredTriggerOnlyOnThePortalsWord() {
         servePortal();
         LogCapture log;
         startApp();
-        m_service->registerHotkey(46, 768, [this] { ++m_presses; });
-        QVERIFY(logHas(log, QStringLiteral("[KIVO] Hotkey registered successfully!")));
+        auto registration = m_service->registerHotkey(46, 768, [this] { ++m_presses; });
+        // Asked, not yet answered: nothing is claimed.
+        QVERIFY(!registration.isReady());
+        QVERIFY(!logHas(log, registeredLine));
 
-        QTRY_COMPARE(m_portal->boundTriggers, QStringList{QStringLiteral("SHIFT+LOGO+m")});
+        QVERIFY(runTask(std::move(registration), std::chrono::seconds(10)).value_or(std::unexpected(QString())));
+        QCOMPARE(m_portal->boundTriggers, QStringList{QStringLiteral("SHIFT+LOGO+m")});
         QCOMPARE(m_portal->boundDescriptions, QStringList{QStringLiteral("Open or close the KIVO panel")});
-        QTRY_VERIFY(logHas(log, QStringLiteral("[KIVO] Global shortcut bound by the portal: SHIFT+LOGO+m")));
+        const QStringList tail = log.lines().mid(log.lines().size() - 3);
+        QCOMPARE(tail.value(0), QStringLiteral("[KIVO] Global shortcut bound by the portal: Press SHIFT+LOGO+m"));
+        QCOMPARE(tail.value(1), registeredLine);
+        QVERIFY(tail.value(2).startsWith(QStringLiteral("[KIVO]   hotKeyRef: 0x")));
 
         m_portal->activate(m_portal->sessions.first());
         QTRY_COMPARE(m_presses, 1);
@@ -167,24 +157,86 @@ private Q_SLOTS:
         QCOMPARE(m_presses, 1);
     }
 
+    // Each way a desktop can fail to bind ends unavailable with its reason in the log, claims nothing, leaves
+    // no session open, and the next save asks again.
+    void unavailableWithTheReason_data() {
+        QTest::addColumn<QString>("portal");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no portal") << "none"
+                                   << "no desktop portal answers (";
+        QTest::newRow("portal without GlobalShortcuts") << "without shortcuts"
+                                                        << "the desktop portal has no GlobalShortcuts interface (";
+        QTest::newRow("CreateSession fails")
+            << "failing CreateSession"
+            << "the desktop portal's CreateSession failed: sessions are not allowed here";
+        QTest::newRow("bind answered with an empty list") << "empty list"
+                                                          << "the desktop portal bound no shortcut (an empty list)";
+        QTest::newRow("bind refused") << "refusing"
+                                      << "the desktop portal refused BindShortcuts (response 1)";
+    }
+    void unavailableWithTheReason() {
+        QFETCH(QString, portal);
+        QFETCH(QString, reason);
+        if (portal == QLatin1String("without shortcuts")) {
+            m_otherPortalBus = connectTo(m_bus->address());
+            m_otherPortal = std::make_unique<PortalWithoutShortcuts>();
+            QVERIFY(m_otherPortalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+            QVERIFY(m_otherPortalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                    m_otherPortal.get(), QDBusConnection::ExportAllProperties));
+        } else if (portal != QLatin1String("none")) {
+            servePortal();
+            m_portal->failCreateSession = portal == QLatin1String("failing CreateSession");
+            m_portal->listBoundShortcuts = portal != QLatin1String("empty list");
+            m_portal->bindResponse = portal == QLatin1String("refusing") ? 1 : 0;
+        }
+        LogCapture log;
+        startApp();
+
+        const auto result = registerDefault();
+        QVERIFY(!result);
+        QVERIFY2(result.error().startsWith(reason), qPrintable(result.error()));
+        QCOMPARE(log.lines().last(), unavailablePrefix + result.error());
+        QVERIFY(!logHas(log, registeredLine));
+        if (m_portal) {
+            QTRY_COMPARE(m_portal->closedSessions, m_portal->sessions);
+            // Fixed on the desktop's side: the next save binds.
+            m_portal->failCreateSession = false;
+            m_portal->listBoundShortcuts = true;
+            m_portal->bindResponse = 0;
+        } else {
+            // The desktop gained a portal with global shortcuts (an update, another session).
+            if (m_otherPortal) {
+                m_otherPortalBus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+                QVERIFY(m_otherPortalBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop")));
+            }
+            servePortal();
+        }
+        QVERIFY(registerDefault());
+        QVERIFY(logHas(log, registeredLine));
+        m_portal->activate(m_portal->sessions.last());
+        QTRY_COMPARE(m_presses, 1);
+    }
+
     void savingAgainKeepsTheBindingAChangeRebinds() {
         servePortal();
         startApp();
-        m_service->registerHotkey(46, 768, [this] { ++m_presses; });
-        QTRY_COMPARE(m_portal->boundTriggers.size(), 1);
+        // A second save while the portal is still answering waits for the same binding.
+        auto first = m_service->registerHotkey(46, 768, [this] { ++m_presses; });
+        QVERIFY(registerDefault());
+        QCOMPARE(m_portal->boundTriggers.size(), 1);
 
         // Every settings save registers again with the same shortcut: the desktop is not asked again.
-        m_service->registerHotkey(46, 768, [this] { ++m_presses; });
-        m_service->registerHotkey(46, 768, [this] { ++m_presses; });
+        QVERIFY(registerDefault());
+        QVERIFY(registerDefault());
         m_portal->activate(m_portal->sessions.first());
         QTRY_COMPARE(m_presses, 1);
         QCOMPARE(m_portal->sessions.size(), 1);
         QCOMPARE(m_portal->closedSessions, QStringList());
 
-        m_service->registerHotkey(40, 6144, [this] { ++m_presses; });
-        QTRY_COMPARE(m_portal->boundTriggers,
-                     (QStringList{QStringLiteral("SHIFT+LOGO+m"), QStringLiteral("CTRL+ALT+k")}));
-        QCOMPARE(m_portal->closedSessions, QStringList{m_portal->sessions.first()});
+        QVERIFY(runTask(m_service->registerHotkey(40, 6144, [this] { ++m_presses; }), std::chrono::seconds(10))
+                    .value_or(std::unexpected(QString())));
+        QCOMPARE(m_portal->boundTriggers, (QStringList{QStringLiteral("SHIFT+LOGO+m"), QStringLiteral("CTRL+ALT+k")}));
+        QTRY_COMPARE(m_portal->closedSessions, QStringList{m_portal->sessions.first()});
         m_portal->activate(m_portal->sessions.last());
         QTRY_COMPARE(m_presses, 2);
     }
@@ -192,21 +244,23 @@ private Q_SLOTS:
     void unregisteringClosesTheSession() {
         servePortal();
         startApp();
-        m_service->registerHotkey(46, 768, [this] { ++m_presses; });
-        QTRY_COMPARE(m_portal->boundTriggers.size(), 1);
+        QVERIFY(registerDefault());
         m_service->unregisterHotkey();
         QTRY_COMPARE(m_portal->closedSessions, m_portal->sessions);
     }
 
-    void aRefusedBindIsLoggedAndReleased() {
+    void switchedOffWhileThePortalAnswersBindsNothing() {
         servePortal();
-        m_portal->bindResponse = 1;
         LogCapture log;
         startApp();
-        m_service->registerHotkey(46, 768, [this] { ++m_presses; });
-        QTRY_VERIFY(logHas(log, QStringLiteral("[KIVO] Global shortcut: the portal did not bind SHIFT+LOGO+m "
-                                               "(response 1)")));
+        auto registration = m_service->registerHotkey(46, 768, [this] { ++m_presses; });
+        m_service->unregisterHotkey();
+        const auto answer = runTask(std::move(registration), std::chrono::seconds(10));
+        QVERIFY(answer && !*answer);
         QTRY_COMPARE(m_portal->closedSessions, m_portal->sessions);
+        QVERIFY(!logHas(log, registeredLine));
+        QVERIFY(
+            std::ranges::none_of(log.lines(), [](const QString &line) { return line.startsWith(unavailablePrefix); }));
     }
 };
 

@@ -6,7 +6,9 @@
 #include "StateHarness.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
@@ -24,9 +26,8 @@ class SettingsProbe : public QObject {
     Q_OBJECT
 
 public:
-    SettingsProbe(StateHarness &harness, DevService &service, AppState &state)
-        : m_harness(harness), m_service(service), m_state(state) {
-        HotkeyService::shared().setBackend(std::make_unique<ScriptedHotkeyBackend>(m_hotkeys));
+    SettingsProbe(StateHarness &harness, DevService &service, AppState &state, std::shared_ptr<HotkeyScript> hotkeys)
+        : m_harness(harness), m_service(service), m_state(state), m_hotkeys(std::move(hotkeys)) {
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
     }
@@ -45,8 +46,12 @@ public:
         m_state.setHotkeyEnabled(false);
         m_state.setHotkeyKeyCode(46);
         m_state.setHotkeyModifiers(768);
-        HotkeyService::shared().unregisterHotkey();
-        *m_hotkeys = {};
+        m_state.setupHotkey();
+        m_hotkeys->installFailure.reset();
+        m_hotkeys->registerFailure.reset();
+        m_hotkeys->holdAnswers = false;
+        m_hotkeys->registerCalls = 0;
+        QGuiApplication::clipboard()->clear();
         m_harness.secrets->entries.clear();
         m_harness.secrets->writes.clear();
         m_harness.secrets->available = true;
@@ -79,6 +84,13 @@ public:
     Q_INVOKABLE int liveHotkeys() const { return m_hotkeys->liveHotkeys; }
     Q_INVOKABLE int hotkeyRegistrations() const { return m_hotkeys->registerCalls; }
     Q_INVOKABLE QVariantList registeredHotkey() const { return {m_hotkeys->lastKeyCode, m_hotkeys->lastModifiers}; }
+    // The desktop refuses the next registrations with reason; an empty reason lets them through.
+    Q_INVOKABLE void refuseHotkeys(const QString &reason) {
+        m_hotkeys->registerFailure = reason.isEmpty() ? std::nullopt : std::optional(reason);
+    }
+    Q_INVOKABLE void holdHotkeyAnswers(bool hold) { m_hotkeys->holdAnswers = hold; }
+    Q_INVOKABLE void answerHotkeys() { m_hotkeys->release(); }
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
 
     Q_INVOKABLE int healthRequests() {
         int count = 0;
@@ -156,7 +168,7 @@ private:
     StateHarness &m_harness;
     DevService &m_service;
     AppState &m_state;
-    std::shared_ptr<ScriptedHotkeyBackend::Backing> m_hotkeys = std::make_shared<ScriptedHotkeyBackend::Backing>();
+    std::shared_ptr<HotkeyScript> m_hotkeys;
     QStringList m_openedUrls;
     LogCapture m_log;
 };
@@ -172,15 +184,15 @@ public Q_SLOTS:
             qFatal("%s", qPrintable(m_service->errorString()));
         m_harness = std::make_unique<StateHarness>();
         m_harness->serverURL = m_service->origin();
+        const auto hotkeys = std::make_shared<HotkeyScript>();
+        m_harness->hotkeys->setBackend(std::make_unique<ScriptedHotkeyBackend>(hotkeys));
         m_state = m_harness->make();
         AppState::setShared(m_state.get());
-        m_probe = std::make_unique<SettingsProbe>(*m_harness, *m_service, *m_state);
+        m_probe = std::make_unique<SettingsProbe>(*m_harness, *m_service, *m_state, hotkeys);
         qmlRegisterSingletonInstance("KIVO.TestProbe", 1, 0, "Probe", m_probe.get());
     }
 
     void cleanupTestCase() {
-        HotkeyService::shared().unregisterHotkey();
-        HotkeyService::shared().setBackend(nullptr);
         m_probe.reset();
         AppState::setShared(nullptr);
         m_state.reset();

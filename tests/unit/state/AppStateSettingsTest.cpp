@@ -1,9 +1,9 @@
 #include "AppState.h"
 
-#include "HotkeyBackend.h"
 #include "HotkeyService.h"
 #include "LogCapture.h"
 #include "RunTask.h"
+#include "ScriptedHotkeyBackend.h"
 #include "StateHarness.h"
 
 #include <QFile>
@@ -24,26 +24,6 @@ void writeFile(const QString &path, const QByteArray &text) {
 bool waitForKey(AppState &state) {
     return runTask(state.apiKeyLoaded(), std::chrono::seconds(5));
 }
-
-// Hands out presses of the shortcut on request, as a desktop would.
-class PressingBackend : public HotkeyBackend {
-public:
-    std::function<void()> handler;
-    int installHandler(std::function<void()> h, Handle &ref) override {
-        handler = std::move(h);
-        ref = 1;
-        return NoError;
-    }
-    int registerHotkey(quint32, quint32, Handle &ref) override {
-        ref = 2;
-        return NoError;
-    }
-    int unregisterHotkey(Handle) override { return NoError; }
-    int removeHandler(Handle) override {
-        handler = nullptr;
-        return NoError;
-    }
-};
 
 } // namespace
 
@@ -246,25 +226,66 @@ private Q_SLOTS:
     }
 
     void aPressOfTheShortcutAsksForTheToggleLater() {
-        auto backend = std::make_unique<PressingBackend>();
-        PressingBackend *desktop = backend.get();
-        HotkeyService::shared().setBackend(std::move(backend));
+        const auto desktop = std::make_shared<HotkeyScript>();
         StateHarness harness;
+        harness.hotkeys->setBackend(std::make_unique<ScriptedHotkeyBackend>(desktop));
         writeFile(harness.settingsPath(), "[General]\nhotkeyEnabled=true\n");
         const auto state = harness.make();
         QSignalSpy toggles(state.get(), &AppState::toggleRequested);
         QVERIFY(desktop->handler);
 
         LogCapture log;
-        desktop->handler();
+        desktop->press();
         // Posted: nothing happens while the desktop's handler runs.
         QCOMPARE(toggles.count(), 0);
         QTRY_COMPARE(toggles.count(), 1);
         QCOMPARE(log.lines(), (QStringList{QStringLiteral("[KIVO] >>> Carbon event handler invoked! <<<"),
                                            QStringLiteral("[KIVO] Hotkey callback fired!")}));
+    }
 
-        HotkeyService::shared().unregisterHotkey();
-        HotkeyService::shared().setBackend(nullptr);
+    // The shortcut's state follows the desktop's answers: bound only once confirmed, unavailable with the
+    // reason, and an answer that comes after a newer set-up changes nothing.
+    void theShortcutStateTellsWhatTheDesktopAnswered() {
+        const auto desktop = std::make_shared<HotkeyScript>();
+        StateHarness harness;
+        harness.hotkeys->setBackend(std::make_unique<ScriptedHotkeyBackend>(desktop));
+        desktop->registerFailure = QStringLiteral("another application has taken this key combination");
+        writeFile(harness.settingsPath(), "[General]\nhotkeyEnabled=true\n");
+        const auto state = harness.make();
+        QCOMPARE(state->hotkeyState(), AppState::HotkeyState::Unavailable);
+        QCOMPARE(state->hotkeyUnavailableReason(),
+                 QStringLiteral("another application has taken this key combination"));
+
+        // Freed on the desktop: the next save binds.
+        QSignalSpy changes(state.get(), &AppState::hotkeyStateChanged);
+        desktop->registerFailure.reset();
+        state->saveSettings();
+        QCOMPARE(state->hotkeyState(), AppState::HotkeyState::Bound);
+        QCOMPARE(state->hotkeyUnavailableReason(), QString());
+        QCOMPARE(changes.count(), 1);
+        state->saveSettings();
+        QCOMPARE(changes.count(), 1);
+
+        // A desktop that asks the user first: pending until it answers.
+        desktop->holdAnswers = true;
+        state->setHotkeyKeyCode(40);
+        state->saveSettings();
+        QCOMPARE(state->hotkeyState(), AppState::HotkeyState::Pending);
+        desktop->release();
+        QTRY_COMPARE(state->hotkeyState(), AppState::HotkeyState::Bound);
+
+        // Switched off while the desktop was still asking: its late answer does not turn it back on.
+        state->setHotkeyKeyCode(46);
+        state->saveSettings();
+        QCOMPARE(state->hotkeyState(), AppState::HotkeyState::Pending);
+        state->setHotkeyEnabled(false);
+        state->saveSettings();
+        QCOMPARE(state->hotkeyState(), AppState::HotkeyState::Off);
+        const int answers = desktop->answers;
+        desktop->release();
+        QTRY_COMPARE(desktop->answers, answers + 1);
+        QCOMPARE(state->hotkeyState(), AppState::HotkeyState::Off);
+        QCOMPARE(desktop->liveHotkeys, 0);
     }
 
     void showsTheShortcutAsSignsAndKeyName_data() {

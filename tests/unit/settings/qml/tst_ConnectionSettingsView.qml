@@ -160,6 +160,30 @@ TestCase {
         compare(texts, ["1. Visit 127.0.0.1/settings#developer", "2. Type a memorable token name", "3. Press Generate Token", "4. Copy the token into the field above"]);
     }
 
+    function test_hostOfDropsSchemePortAndPath_data() {
+        return [{
+                "tag": "production",
+                "origin": "https://api.kivo.chat",
+                "host": "api.kivo.chat"
+            }, {
+                "tag": "port",
+                "origin": "http://127.0.0.1:8765",
+                "host": "127.0.0.1"
+            }, {
+                "tag": "port, path, query and fragment",
+                "origin": "https://api.kivo.chat:8443/v0/?a=b#c",
+                "host": "api.kivo.chat"
+            }, {
+                "tag": "IPv6 literal keeps its brackets",
+                "origin": "http://[::1]:9",
+                "host": "[::1]"
+            }];
+    }
+
+    function test_hostOfDropsSchemePortAndPath(data) {
+        compare(makeView().hostOf(data.origin), data.host);
+    }
+
     function test_linkOpensTheDeveloperSettings() {
         const view = makeView();
         mouseClick(child(view, "developerLink"));

@@ -247,4 +247,56 @@ TestCase {
         compare(recorder.text, "");
         verify(recorder.width >= 100, "width " + recorder.width);
     }
+
+    function test_shortcutStateUnderTheRecorder() {
+        const view = makeView();
+        const status = child(view, "hotkeyStatus");
+        const label = child(view, "hotkeyStateLabel");
+        const command = child(view, "toggleCommand");
+        verify(!status.visible, "nothing to tell while the hotkey is off");
+
+        // A desktop that asks the user first.
+        Probe.holdHotkeyAnswers(true);
+        mouseClick(child(view, "hotkeyToggle"));
+        verify(status.visible);
+        compare(label.text, "Waiting for the desktop to bind it...");
+        compare(child(view, "hotkeyStateDot").color, Theme.yellow);
+        verify(!command.visible);
+        Probe.answerHotkeys();
+        tryCompare(label, "text", "Bound: works in every application");
+        compare(child(view, "hotkeyStateDot").color, Theme.green);
+        verify(!command.visible);
+        compare(Probe.accessibleView(label).name, "Bound: works in every application");
+    }
+
+    function test_anUnavailableShortcutOffersTheCommand() {
+        Probe.refuseHotkeys("another application has taken this key combination");
+        const view = makeView();
+        mouseClick(child(view, "hotkeyToggle"));
+        const label = child(view, "hotkeyStateLabel");
+        compare(label.text, "Not available on this desktop: another application has taken this key combination");
+        compare(child(view, "hotkeyStateDot").color, Theme.orange);
+        const command = child(view, "toggleCommand");
+        const copy = child(view, "copyCommandButton");
+        verify(command.visible);
+        verify(copy.visible);
+        compare(command.text, "kivo toggle");
+        verify(command.readOnly);
+        // Selectable, so it can also be copied by hand.
+        command.selectAll();
+        compare(command.selectedText, "kivo toggle");
+        command.deselect();
+        compare(Probe.accessibleView(command).name, "Command to bind");
+        compare(Probe.accessibleView(copy).name, "Copy command");
+        mouseClick(copy);
+        compare(Probe.clipboardText(), "kivo toggle");
+        compare(command.selectedText, "", "the copy leaves no selection behind");
+
+        // Freed on the desktop: the next save binds, and the command goes.
+        Probe.refuseHotkeys("");
+        mouseClick(child(view, "notificationsToggle"));
+        compare(label.text, "Bound: works in every application");
+        verify(!command.visible);
+        verify(!copy.visible);
+    }
 }
