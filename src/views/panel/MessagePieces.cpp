@@ -24,7 +24,7 @@ MessagePieces::MessagePieces(QObject *parent) : QAbstractListModel(parent) {
     m_addTimer.setSingleShot(true);
     m_addTimer.setInterval(0);
     connect(&m_addTimer, &QTimer::timeout, this, &MessagePieces::addPieces);
-    m_pieces = cut(m_text);
+    m_pieces = cut(m_text, m_colours);
     m_shown = 1;
 }
 
@@ -34,12 +34,11 @@ void MessagePieces::setText(const QString &text) {
     const bool wasExpanded = m_expanded;
     beginResetModel();
     m_text = text;
-    m_pieces = cut(m_text);
+    m_colours = colourCodes(m_text);
+    m_pieces = cut(m_text, m_colours);
     m_shown = 1;
     m_expanded = false;
     m_addTimer.stop();
-    m_colours.clear();
-    m_coloursFound = false;
     endResetModel();
     Q_EMIT textChanged();
     if (wasExpanded)
@@ -97,7 +96,14 @@ QHash<int, QByteArray> MessagePieces::roleNames() const {
     return {{TextRole, "pieceText"}, {PieceRole, "piece"}};
 }
 
-QList<MessagePieces::Piece> MessagePieces::cut(const QString &text) {
+QByteArray MessagePieces::colourCodes(const QString &text) {
+    QByteArray colours(text.size(), 0);
+    for (const auto &run : MarkdownHighlighter::highlight(text.left(maxColouredLength)))
+        std::fill_n(colours.begin() + run.start, run.length, char(int(run.colour) + 1));
+    return colours;
+}
+
+QList<MessagePieces::Piece> MessagePieces::cut(const QString &text, const QByteArray &colours) {
     QList<Piece> pieces;
     std::optional<GraphemeBoundaries> boundaries;
     qsizetype start = 0;
@@ -107,8 +113,16 @@ QList<MessagePieces::Piece> MessagePieces::cut(const QString &text) {
         qsizetype lastBreak = -1;
         qsizetype lastBreakLength = 0;
         int lines = 1;
+        int runs = 0;
         bool fullOfLines = false;
+        bool fullOfRuns = false;
         while (at < limit) {
+            // Runs start between user-perceived characters, where the highlighter's matches start.
+            const char colour = at < colours.size() ? colours[at] : 0;
+            if (colour != 0 && (at == start || colours[at - 1] != colour) && ++runs > maxPieceRuns) {
+                fullOfRuns = true;
+                break;
+            }
             if (!isLineBreak(text[at])) {
                 ++at;
                 continue;
@@ -121,6 +135,11 @@ QList<MessagePieces::Piece> MessagePieces::cut(const QString &text) {
             }
             ++lines;
             at += lastBreakLength;
+        }
+        if (fullOfRuns) {
+            pieces.append({start, at - start});
+            start = at;
+            continue;
         }
         if (!fullOfLines && at >= text.size()) {
             pieces.append({start, text.size() - start});
@@ -156,12 +175,6 @@ QStringView MessagePieces::pieceText(int piece) const {
 QByteArray MessagePieces::pieceColours(int piece) const {
     if (piece < 0 || piece >= count())
         return {};
-    if (!m_coloursFound) {
-        m_coloursFound = true;
-        m_colours.fill(0, m_text.size());
-        for (const auto &run : MarkdownHighlighter::highlight(m_text))
-            std::fill_n(m_colours.begin() + run.start, run.length, char(int(run.colour) + 1));
-    }
     const Piece &p = m_pieces[piece];
     return m_colours.sliced(p.start, p.length);
 }

@@ -25,9 +25,13 @@ class MessagePieces : public QAbstractListModel {
     Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
 
 public:
-    // Longest piece in UTF-16 code units and in lines. Replies up to this size show as one text, as written.
+    // Longest piece in UTF-16 code units, in lines and in colour runs (each run costs the layout a text item of
+    // its own). Replies within these limits show as one text, as written.
     static constexpr qsizetype maxPieceLength = 4096;
     static constexpr int maxPieceLines = 100;
+    static constexpr int maxPieceRuns = 128;
+    // Colours are found over this many UTF-16 units at most; the rest of a longer message is not coloured.
+    static constexpr qsizetype maxColouredLength = 64 * 1024;
 
     enum Roles { TextRole = Qt::UserRole + 1, PieceRole };
 
@@ -49,12 +53,14 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Where each piece lies in the text. The line break at a cut belongs to no piece: the next piece starts on
-    // a line of its own anyway.
-    static QList<Piece> cut(const QString &text);
+    // Per UTF-16 unit of the text, the colour code the highlighter finds (0 for none, else
+    // MarkdownHighlighter::Colour + 1), over the first maxColouredLength units.
+    static QByteArray colourCodes(const QString &text);
+    // Where each piece lies in the text, given its colour codes. The line break at a cut belongs to no piece:
+    // the next piece starts on a line of its own anyway.
+    static QList<Piece> cut(const QString &text, const QByteArray &colours);
 
-    // The piece's text, and per UTF-16 unit of it the colour code the highlighter found over the whole message
-    // (0 for none, else MarkdownHighlighter::Colour + 1). Computed on first use.
+    // The piece's text and its slice of the colour codes.
     QStringView pieceText(int piece) const;
     QByteArray pieceColours(int piece) const;
 
@@ -70,7 +76,6 @@ private:
     // Rows shown: the first piece, and while expanded the pieces added so far.
     int m_shown = 0;
     bool m_expanded = false;
-    mutable QByteArray m_colours;
-    mutable bool m_coloursFound = false;
+    QByteArray m_colours;
     QTimer m_addTimer;
 };

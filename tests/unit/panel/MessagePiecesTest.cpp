@@ -19,6 +19,7 @@ bool isLineBreak(QChar c) {
 // between two pieces but the one line break cut at.
 QString faults(const QString &text, const QList<Piece> &pieces, bool betweenCharacters = true) {
     const GraphemeBoundaries boundaries(text);
+    const QByteArray colours = MessagePieces::colourCodes(text);
     qsizetype at = 0;
     for (int i = 0; i < pieces.size(); ++i) {
         const Piece &piece = pieces[i];
@@ -37,6 +38,11 @@ QString faults(const QString &text, const QList<Piece> &pieces, bool betweenChar
             1 + std::count_if(content.begin(), content.end(), isLineBreak) - content.count(QLatin1String("\r\n"));
         if (lines > MessagePieces::maxPieceLines)
             return QStringLiteral("piece %1 holds %2 lines").arg(i).arg(lines);
+        int runs = 0;
+        for (qsizetype at = piece.start; at < piece.start + piece.length; ++at)
+            runs += colours[at] != 0 && (at == piece.start || colours[at - 1] != colours[at]);
+        if (runs > MessagePieces::maxPieceRuns)
+            return QStringLiteral("piece %1 holds %2 colour runs").arg(i).arg(runs);
         if (betweenCharacters &&
             (!boundaries.isBoundary(piece.start) || !boundaries.isBoundary(piece.start + piece.length)))
             return QStringLiteral("piece %1 cuts a character").arg(i);
@@ -75,6 +81,9 @@ private Q_SLOTS:
         QTest::newRow("at most so many lines")
             << QStringLiteral("l\n").repeated(MessagePieces::maxPieceLines + 5)
             << QList<Piece>{{0, 2 * MessagePieces::maxPieceLines - 1}, {2 * MessagePieces::maxPieceLines, 10}} << true;
+        QTest::newRow("at most so many colour runs")
+            << QStringLiteral("**b** ").repeated(MessagePieces::maxPieceRuns + 1)
+            << QList<Piece>{{0, 6 * MessagePieces::maxPieceRuns}, {6 * MessagePieces::maxPieceRuns, 6}} << true;
         QTest::newRow("an emoji across the cut goes to the next piece")
             << QString(max - 1, u'x') + smile + u'y' << QList<Piece>{{0, max - 1}, {max - 1, 3}} << true;
         QTest::newRow("a character longer than a piece is cut inside")
@@ -85,7 +94,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QList<Piece>, expected);
         QFETCH(bool, betweenCharacters);
-        const QList<Piece> pieces = MessagePieces::cut(text);
+        const QList<Piece> pieces = MessagePieces::cut(text, MessagePieces::colourCodes(text));
         QCOMPARE(pieces, expected);
         QCOMPARE(faults(text, pieces, betweenCharacters), QString());
     }
@@ -97,6 +106,7 @@ private Q_SLOTS:
         QTest::newRow("100 KB of *a") << QStringLiteral("*a").repeated(51200);
         QTest::newRow("100,000 short lines") << QStringLiteral("line\n").repeated(100000);
         QTest::newRow("100,000 CR LF lines") << QStringLiteral("l\r\n").repeated(100000);
+        QTest::newRow("a bold word after every space") << QStringLiteral("**b** ").repeated(20000);
         QTest::newRow("10,000 unclosed tags") << QStringLiteral("<kivo:my_emotion>").repeated(10000);
         QTest::newRow("emoji and marks") << QStringLiteral("\U0001F469\u200D\U0001F4BBe\u0301 ").repeated(20000);
         QTest::newRow("paragraph separators") << QStringLiteral("ab\u2029\u2028").repeated(20000);
@@ -104,7 +114,7 @@ private Q_SLOTS:
 
     void hostileRepliesMakeSmallPieces() {
         QFETCH(QString, text);
-        QCOMPARE(faults(text, MessagePieces::cut(text)), QString());
+        QCOMPARE(faults(text, MessagePieces::cut(text, MessagePieces::colourCodes(text))), QString());
     }
 
     // Collapsed the rows hold the first piece; expanded they grow to every piece, a few at a time; a new text
@@ -132,6 +142,16 @@ private Q_SLOTS:
         QCOMPARE(pieces.rowCount(), 1);
         pieces.setExpanded(true);
         QVERIFY2(!pieces.expanded(), "a message of one piece has nothing to expand");
+    }
+
+    // Colouring stops past a length, so that a reply of several MiB costs no more than a long ordinary one.
+    void coloursStopPastALength() {
+        const QString text = QStringLiteral("**b** ").repeated(MessagePieces::maxColouredLength / 6 + 100);
+        const QByteArray colours = MessagePieces::colourCodes(text);
+        QCOMPARE(colours.size(), text.size());
+        QVERIFY(colours.left(5) == QByteArray(5, char(int(MarkdownHighlighter::Colour::Orange) + 1)));
+        QVERIFY(colours.sliced(MessagePieces::maxColouredLength) ==
+                QByteArray(text.size() - MessagePieces::maxColouredLength, 0));
     }
 
     // Colours are found over the whole message: a fenced block that crosses a cut is green on both sides.
