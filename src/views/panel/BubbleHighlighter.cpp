@@ -1,6 +1,7 @@
 #include "BubbleHighlighter.h"
 
 #include "MarkdownHighlighter.h"
+#include "MessagePieces.h"
 
 #include <QTextDocument>
 
@@ -58,19 +59,46 @@ void BubbleHighlighter::attach(QTextDocument *document) {
     rehighlight();
 }
 
+void BubbleHighlighter::setPieces(MessagePieces *pieces) {
+    if (m_pieces == pieces)
+        return;
+    m_pieces = pieces;
+    recolour();
+    Q_EMIT piecesChanged();
+}
+
+void BubbleHighlighter::setPiece(int piece) {
+    if (m_piece == piece)
+        return;
+    m_piece = piece;
+    recolour();
+    Q_EMIT pieceChanged();
+}
+
+void BubbleHighlighter::recolour() {
+    computeRuns();
+    rehighlight();
+}
+
+QByteArray BubbleHighlighter::documentColours(QStringView text, const QByteArray &colours) {
+    QByteArray mapped;
+    mapped.reserve(colours.size());
+    for (qsizetype at = 0; at < text.size() && at < colours.size(); ++at) {
+        if (!(text[at] == u'\n' && at > 0 && text[at - 1] == u'\r'))
+            mapped.append(colours[at]);
+    }
+    return mapped;
+}
+
 void BubbleHighlighter::computeRuns() {
     m_colourAt.clear();
-    if (!document())
+    if (!document() || !m_pieces)
         return;
-    // Positions in the plain text are the document's positions: one unit per character and one
-    // per block separator, which is what the runs must index.
-    const QString text = document()->toPlainText();
-    m_colourAt.fill(0, text.size());
-    for (const auto &run : MarkdownHighlighter::highlight(text)) {
-        const qsizetype begin = std::clamp<qsizetype>(run.start, 0, text.size());
-        const qsizetype end = std::clamp<qsizetype>(qsizetype(run.start) + run.length, begin, text.size());
-        std::fill(m_colourAt.begin() + begin, m_colourAt.begin() + end, char(int(run.colour) + 1));
-    }
+    m_colourAt = documentColours(m_pieces->pieceText(m_piece), m_pieces->pieceColours(m_piece));
+    // While the text item has not yet taken its new text, the document holds another one: no colour
+    // until it has (its change brings this back).
+    if (m_colourAt.size() != document()->characterCount() - 1)
+        m_colourAt.clear();
 }
 
 void BubbleHighlighter::highlightBlock(const QString &text) {

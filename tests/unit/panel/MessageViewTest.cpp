@@ -66,6 +66,30 @@ bool colouredExactly(const QList<std::optional<QColor>> &colours, int start, int
     return (before < 0 || *colours.at(before) != colour) && (after >= colours.size() || *colours.at(after) != colour);
 }
 
+// One letter per document position: the first letter of the theme colour found there ("b" blue, "g" green, "o"
+// orange, "p" purple or pink, "c" cyan, "s" secondary), "." for none and "/" for a block separator.
+QString colourLetters(QTextDocument *document, const QMap<QString, QColor> &theme) {
+    QString letters;
+    for (const std::optional<QColor> &colour : foregrounds(document)) {
+        if (!colour) {
+            letters += u'/';
+        } else if (!colour->isValid()) {
+            letters += u'.';
+        } else {
+            const QString name = theme.key(*colour, QStringLiteral("?"));
+            letters += name.at(0);
+        }
+    }
+    return letters;
+}
+
+void collect(QQuickItem *item, const char *objectName, QList<QQuickItem *> &found) {
+    if (item->objectName() == QLatin1String(objectName))
+        found << item;
+    for (QQuickItem *child : item->childItems())
+        collect(child, objectName, found);
+}
+
 QColor themeColour(QQmlEngine *engine, const char *name) {
     QQmlComponent component(engine);
     component.setData(
@@ -98,6 +122,7 @@ private Q_SLOTS:
             << "user" << QString(40, u'w').append(QStringLiteral(" word")).repeated(8) << true;
         QTest::newRow("long assistant message") << "assistant" << QStringLiteral("word ").repeated(100) << true;
         QTest::newRow("one unbroken line") << "assistant" << QString(500, u'x') << true;
+        QTest::newRow("a message of several pieces") << "user" << QStringLiteral("a b\n").repeated(500) << true;
     }
 
     void bubblesHugTheirSideAndLeaveRoomOnTheOther() {
@@ -180,6 +205,69 @@ private Q_SLOTS:
         QVERIFY(expected.isValid());
         QTRY_VERIFY2(colouredExactly(foregrounds(document), start, length, expected),
                      qPrintable(document->toPlainText()));
+    }
+
+    // The colours are those of the message as written: a CR LF, a lone CR and the Unicode line and paragraph
+    // separators are not a line feed to the patterns, although the document turns some of them into one.
+    void coloursComeFromTheMessageText_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("heading cut by CR LF") << QStringLiteral("#\r\nx") << QStringLiteral("./.");
+        QTest::newRow("heading ended by LF") << QStringLiteral("#\nx") << QStringLiteral("b/b");
+        QTest::newRow("inline code over a lone CR") << QStringLiteral("`a\rb`") << QStringLiteral("gg/gg");
+        QTest::newRow("inline code over a line separator") << QStringLiteral("`a\u2028b`") << QStringLiteral("ggggg");
+        QTest::newRow("inline code over a paragraph separator")
+            << QStringLiteral("`a\u2029b`") << QStringLiteral("gg/gg");
+        QTest::newRow("inline code over LF") << QStringLiteral("`a\nb`") << QStringLiteral("../..");
+        QTest::newRow("bold after two CR LFs") << QStringLiteral("a\r\nb\r\n**c**") << QStringLiteral("././ooooo");
+    }
+
+    void coloursComeFromTheMessageText() {
+        QFETCH(QString, content);
+        QFETCH(QString, letters);
+        PanelFixture view(bubbleQml(QStringLiteral("assistant"), content));
+        QVERIFY2(view.ok(), qPrintable(view.errors));
+        QTextDocument *document = documentOf(view.find("bubbleText"));
+        QVERIFY(document);
+        QMap<QString, QColor> theme;
+        for (const char *name : {"blue", "green", "orange", "pink", "secondary"})
+            theme.insert(QString::fromLatin1(name), themeColour(view.engine.get(), name));
+        QTRY_COMPARE(colourLetters(document, theme), letters);
+    }
+
+    // A long message shows its first piece and a control, reachable by keyboard, that shows the rest; every
+    // character stays in some piece's text, where it can be read, selected and copied.
+    void longMessageShowsItsBeginningAndExpands() {
+        const QString content = QStringLiteral("line **%1**\n").repeated(250).arg(7);
+        PanelFixture view(bubbleQml(QStringLiteral("assistant"), content));
+        QVERIFY2(view.ok(), qPrintable(view.errors));
+        const auto pieces = [&view] {
+            QList<QQuickItem *> texts;
+            collect(view.window->contentItem(), "bubbleText", texts);
+            std::ranges::sort(texts, {}, &QQuickItem::y);
+            QStringList shown;
+            for (QQuickItem *text : texts)
+                shown << text->property("text").toString();
+            return shown;
+        };
+        QCOMPARE(pieces().size(), 1);
+        QVERIFY(content.startsWith(pieces().constFirst()));
+        QVERIFY(pieces().constFirst().size() < content.size() / 2);
+        auto *button = view.find("expandButton");
+        QVERIFY(PanelFixture::shown(button));
+        QCOMPARE(button->property("accessibleName").toString(), QStringLiteral("Show more"));
+        const qreal collapsedHeight = view.root->implicitHeight();
+
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(view.window.get(), Qt::Key_Space);
+        QTRY_COMPARE(pieces().join(u'\n'), content);
+        QVERIFY(pieces().size() > 1);
+        QCOMPARE(button->property("accessibleName").toString(), QStringLiteral("Show less"));
+        QTRY_VERIFY(view.root->implicitHeight() > 2 * collapsedHeight);
+
+        QTest::keyClick(view.window.get(), Qt::Key_Return);
+        QTRY_COMPARE(pieces().size(), 1);
+        QCOMPARE(button->property("accessibleName").toString(), QStringLiteral("Show more"));
     }
 
     void plainTextKeepsTheBubblesOwnColour_data() {

@@ -1,0 +1,180 @@
+#include "MessagePieces.h"
+
+#include "GraphemeBoundaries.h"
+#include "MarkdownHighlighter.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// How long one turn of the event loop may spend adding pieces to an expanded bubble.
+constexpr qint64 addingBudgetMs = 20;
+
+// The characters that end a line on screen: the document's block separators and the line separator.
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+} // namespace
+
+MessagePieces::MessagePieces(QObject *parent) : QAbstractListModel(parent) {
+    m_addTimer.setSingleShot(true);
+    m_addTimer.setInterval(0);
+    connect(&m_addTimer, &QTimer::timeout, this, &MessagePieces::addPieces);
+    m_pieces = cut(m_text, m_colours);
+    m_shown = 1;
+}
+
+void MessagePieces::setText(const QString &text) {
+    if (m_text == text)
+        return;
+    const bool wasExpanded = m_expanded;
+    beginResetModel();
+    m_text = text;
+    m_colours = colourCodes(m_text);
+    m_pieces = cut(m_text, m_colours);
+    m_shown = 1;
+    m_expanded = false;
+    m_addTimer.stop();
+    endResetModel();
+    Q_EMIT textChanged();
+    if (wasExpanded)
+        Q_EMIT expandedChanged();
+}
+
+void MessagePieces::setExpanded(bool expanded) {
+    if (m_expanded == expanded || (expanded && count() < 2))
+        return;
+    m_expanded = expanded;
+    if (expanded) {
+        m_addTimer.start();
+    } else {
+        m_addTimer.stop();
+        if (m_shown > 1) {
+            beginRemoveRows({}, 1, m_shown - 1);
+            m_shown = 1;
+            endRemoveRows();
+        }
+    }
+    Q_EMIT expandedChanged();
+}
+
+// Each added row builds and lays out its text item at once, so the time taken here is the time the pieces cost.
+void MessagePieces::addPieces() {
+    QElapsedTimer clock;
+    clock.start();
+    while (m_expanded && m_shown < count() && clock.elapsed() < addingBudgetMs) {
+        beginInsertRows({}, m_shown, m_shown);
+        ++m_shown;
+        endInsertRows();
+    }
+    if (m_expanded && m_shown < count())
+        m_addTimer.start();
+}
+
+int MessagePieces::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : m_shown;
+}
+
+QVariant MessagePieces::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    switch (role) {
+    case TextRole:
+        return pieceText(index.row()).toString();
+    case PieceRole:
+        return index.row();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MessagePieces::roleNames() const {
+    return {{TextRole, "pieceText"}, {PieceRole, "piece"}};
+}
+
+QByteArray MessagePieces::colourCodes(const QString &text) {
+    QByteArray colours(text.size(), 0);
+    for (const auto &run : MarkdownHighlighter::highlight(text.left(maxColouredLength)))
+        std::fill_n(colours.begin() + run.start, run.length, char(int(run.colour) + 1));
+    return colours;
+}
+
+QList<MessagePieces::Piece> MessagePieces::cut(const QString &text, const QByteArray &colours) {
+    QList<Piece> pieces;
+    std::optional<GraphemeBoundaries> boundaries;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype limit = std::min(text.size(), start + maxPieceLength);
+        qsizetype at = start;
+        qsizetype lastBreak = -1;
+        qsizetype lastBreakLength = 0;
+        int lines = 1;
+        int runs = 0;
+        bool fullOfLines = false;
+        bool fullOfRuns = false;
+        while (at < limit) {
+            // Runs start between user-perceived characters, where the highlighter's matches start.
+            const char colour = at < colours.size() ? colours[at] : 0;
+            if (colour != 0 && (at == start || colours[at - 1] != colour) && ++runs > maxPieceRuns) {
+                fullOfRuns = true;
+                break;
+            }
+            if (!isLineBreak(text[at])) {
+                ++at;
+                continue;
+            }
+            lastBreak = at;
+            lastBreakLength = (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ? 2 : 1;
+            if (lines == maxPieceLines) {
+                fullOfLines = true;
+                break;
+            }
+            ++lines;
+            at += lastBreakLength;
+        }
+        if (fullOfRuns) {
+            pieces.append({start, at - start});
+            start = at;
+            continue;
+        }
+        if (!fullOfLines && at >= text.size()) {
+            pieces.append({start, text.size() - start});
+            return pieces;
+        }
+        // A cut at a line break costs the reader nothing, as long as it keeps the piece from being short.
+        if (fullOfLines || lastBreak >= start + maxPieceLength / 2) {
+            pieces.append({start, lastBreak - start});
+            start = lastBreak + lastBreakLength;
+            continue;
+        }
+        // Otherwise the cut falls between two user-perceived characters; only a single character longer than
+        // a whole piece is cut inside.
+        if (!boundaries)
+            boundaries.emplace(text);
+        qsizetype end = limit;
+        while (end > start && !boundaries->isBoundary(end))
+            --end;
+        if (end == start)
+            end = limit;
+        pieces.append({start, end - start});
+        start = end;
+    }
+}
+
+QStringView MessagePieces::pieceText(int piece) const {
+    if (piece < 0 || piece >= count())
+        return {};
+    const Piece &p = m_pieces[piece];
+    return QStringView(m_text).sliced(p.start, p.length);
+}
+
+QByteArray MessagePieces::pieceColours(int piece) const {
+    if (piece < 0 || piece >= count())
+        return {};
+    const Piece &p = m_pieces[piece];
+    return m_colours.sliced(p.start, p.length);
+}
