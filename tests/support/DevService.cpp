@@ -23,6 +23,24 @@ QJsonObject DevService::Request::json() const {
     return QJsonDocument::fromJson(body).object();
 }
 
+QStringList DevService::summary(const QList<Request> &requests) {
+    QStringList words;
+    for (const Request &request : requests) {
+        const QJsonObject body = request.json();
+        const QString action = body.value(QStringLiteral("action")).toString();
+        if (request.path == QLatin1String("/v0/api/chat"))
+            words.append(QStringLiteral("chat ") + body.value(QStringLiteral("message")).toString());
+        else if (action == QLatin1String("get_llm_tier"))
+            words.append(QStringLiteral("get"));
+        else if (action == QLatin1String("set_llm_tier"))
+            words.append(QStringLiteral("set ") +
+                         body.value(QStringLiteral("data")).toObject().value(QStringLiteral("tier")).toString());
+        else
+            words.append(request.method + u' ' + request.path);
+    }
+    return words;
+}
+
 DevService::DevService(const QStringList &arguments) {
     m_process.setProgram(QStringLiteral(KIVO_PYTHON3));
     m_process.setArguments(

@@ -58,6 +58,9 @@ public:
         QJsonObject json() const;
     };
 
+    // The requests, one word each in arrival order: "get", "set <tier>", "chat <message>", else "METHOD path".
+    static QStringList summary(const QList<Request> &requests);
+
     // The key the service accepts unless told otherwise.
     static QString defaultKey();
 

@@ -18,25 +18,6 @@ const QString chatPath = QStringLiteral("/v0/api/chat");
 const QString getTier = QStringLiteral("get_llm_tier");
 const QString setTier = QStringLiteral("set_llm_tier");
 
-// The requests the service received, one word each: "get", "set <tier>", "chat <message>".
-QStringList requestSummary(const QList<DevService::Request> &requests) {
-    QStringList summary;
-    for (const DevService::Request &request : requests) {
-        const QJsonObject body = request.json();
-        const QString action = body.value(QStringLiteral("action")).toString();
-        if (request.path == chatPath)
-            summary.append(QStringLiteral("chat ") + body.value(QStringLiteral("message")).toString());
-        else if (action == getTier)
-            summary.append(QStringLiteral("get"));
-        else if (action == setTier)
-            summary.append(QStringLiteral("set ") +
-                           body.value(QStringLiteral("data")).toObject().value(QStringLiteral("tier")).toString());
-        else
-            summary.append(request.method + u' ' + request.path);
-    }
-    return summary;
-}
-
 QStringList prefixed(const QStringList &lines) {
     QStringList out;
     for (const QString &line : lines)
@@ -105,7 +86,7 @@ private Q_SLOTS:
                                   "=== JIT tier switch complete ===",
                               }));
         // The user's text goes out unchanged, emotion tag and spaces included.
-        QCOMPARE(requestSummary(m_service->requests()),
+        QCOMPARE(DevService::summary(m_service->requests()),
                  (QStringList{"get", "set balanced", "chat   Hi <kivo:my_emotion>x</kivo:my_emotion>", "set premium"}));
         QCOMPARE(m_service->state().value(QStringLiteral("tier")).toString(), QStringLiteral("premium"));
     }
@@ -251,7 +232,7 @@ private Q_SLOTS:
         // The dev service's own reply is long; its first line is enough to know it.
         QCOMPARE(outcome == devReply ? got.section(u'\n', 0, 0) : got, outcome);
         QCOMPARE(capture.lines(), prefixed(log));
-        QCOMPARE(requestSummary(m_service->requests()), requests);
+        QCOMPARE(DevService::summary(m_service->requests()), requests);
         QCOMPARE(m_service->state().value(QStringLiteral("tier")).toString(), finalTier);
     }
 
@@ -305,7 +286,7 @@ private Q_SLOTS:
         connect(&client, &KIVOClient::tierReverted, this, [&](const QString &tier) { reverted.append(tier); });
         LogCapture capture;
         auto exchange = client.sendMessage(m_service->origin(), DevService::defaultKey(), QStringLiteral("Hello"));
-        QTRY_COMPARE(requestSummary(m_service->requests()), requests);
+        QTRY_COMPARE(DevService::summary(m_service->requests()), requests);
         const qsizetype stoppedAt = capture.lines().size();
 
         client.stopExchange();
@@ -323,7 +304,7 @@ private Q_SLOTS:
         }
         // Once the tier was read, it goes back; nothing else is sent after the stop.
         const bool tierRead = requests.size() > 1;
-        QCOMPARE(requestSummary(m_service->requests()),
+        QCOMPARE(DevService::summary(m_service->requests()),
                  tierRead && !replied ? requests + QStringList{"set premium"} : requests);
         QCOMPARE(m_service->state().value(QStringLiteral("tier")).toString(), QStringLiteral("premium"));
         // Whoever keeps the tier for a later restore heard of it before the switch and after the revert.

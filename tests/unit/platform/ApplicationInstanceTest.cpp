@@ -233,7 +233,7 @@ private Q_SLOTS:
     void gapplicationDrivesIt() {
         const QString gapplication = QStandardPaths::findExecutable(QStringLiteral("gapplication"));
         if (gapplication.isEmpty())
-            QSKIP("gapplication is not installed (package libglib2.0-bin)");
+            QFAIL("gapplication is not installed (scripts/bootstrap installs libglib2.0-bin)");
         startRunning();
         QSignalSpy settings(m_running.get(), &ApplicationInstance::settingsRequested);
         QProcess process;

@@ -28,25 +28,6 @@ const DevService::Answer setRefused{.path = actionsPath, .action = setTierAction
 const DevService::Answer chatHeld{.path = chatPath, .delayMs = 60000, .drop = true};
 const DevService::Answer setHeld{.path = actionsPath, .action = setTierAction, .delayMs = 60000, .drop = true};
 
-// The requests the service received, one word each: "get", "set <tier>", "chat <message>".
-QStringList requestSummary(const QList<DevService::Request> &requests) {
-    QStringList summary;
-    for (const DevService::Request &request : requests) {
-        const QJsonObject body = request.json();
-        const QString action = body.value(QStringLiteral("action")).toString();
-        if (request.path == chatPath)
-            summary.append(QStringLiteral("chat ") + body.value(QStringLiteral("message")).toString());
-        else if (action == QLatin1String("get_llm_tier"))
-            summary.append(QStringLiteral("get"));
-        else if (action == setTierAction)
-            summary.append(QStringLiteral("set ") +
-                           body.value(QStringLiteral("data")).toObject().value(QStringLiteral("tier")).toString());
-        else
-            summary.append(request.method + u' ' + request.path);
-    }
-    return summary;
-}
-
 const QStringList restoreLog{
     QStringLiteral("[KIVO] Restoring tier left switched by an earlier exchange: premium"),
     QStringLiteral("[KIVO] Setting tier to: premium"),
@@ -89,7 +70,7 @@ class AppStateTierTest : public QObject {
     }
 
     QString tierOnService() { return m_service->state().value(QStringLiteral("tier")).toString(); }
-    QStringList requests() { return requestSummary(m_service->requests()); }
+    QStringList requests() { return DevService::summary(m_service->requests()); }
 
     bool script(const QList<DevService::Answer> &answers) {
         for (const DevService::Answer &answer : answers) {

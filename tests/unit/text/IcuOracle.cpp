@@ -1,5 +1,9 @@
 #include "IcuOracle.h"
 
+#include "TestText.h"
+
+#include <QStringList>
+
 #include <unicode/brkiter.h>
 #include <unicode/regex.h>
 #include <unicode/uniset.h>
@@ -36,19 +40,44 @@ int graphemesBefore(icu::BreakIterator &characters, int32_t offset) {
 
 const QList<IcuOracle::Row> &IcuOracle::markdownRows() {
     static const QList<Row> rows = {
-        {QStringLiteral(R"(^#{1,6}\s.*$)"), Colour::Blue},
-        {QStringLiteral(R"(\*\*[^*]+\*\*)"), Colour::Orange},
-        {QStringLiteral(R"(__[^_]+__)"), Colour::Orange},
-        {QStringLiteral(R"((?<!\*)\*(?!\*)[^*]+(?<!\*)\*(?!\*))"), Colour::Purple},
-        {QStringLiteral(R"((?<!_)_(?!_)[^_]+(?<!_)_(?!_))"), Colour::Purple},
-        {QStringLiteral(R"(`[^`\n]+`)"), Colour::Green},
-        {QStringLiteral(R"(```[\s\S]*?```)"), Colour::Green},
-        {QStringLiteral(R"(\[([^\]]+)\]\([^\)]+\))"), Colour::Cyan},
-        {QStringLiteral(R"(^[\s]*[-*+]\s)"), Colour::Pink},
-        {QStringLiteral(R"(^[\s]*\d+\.\s)"), Colour::Pink},
-        {QStringLiteral(R"(^>\s.*$)"), Colour::Secondary},
+        {QStringLiteral(R"(^#{1,6}\s.*$)"), Colour::Blue, [](const MarkdownMatcher &m) { return m.headings(); }},
+        {QStringLiteral(R"(\*\*[^*]+\*\*)"), Colour::Orange, [](const MarkdownMatcher &m) { return m.bold(u'*'); }},
+        {QStringLiteral(R"(__[^_]+__)"), Colour::Orange, [](const MarkdownMatcher &m) { return m.bold(u'_'); }},
+        {QStringLiteral(R"((?<!\*)\*(?!\*)[^*]+(?<!\*)\*(?!\*))"), Colour::Purple,
+         [](const MarkdownMatcher &m) { return m.italics(u'*'); }},
+        {QStringLiteral(R"((?<!_)_(?!_)[^_]+(?<!_)_(?!_))"), Colour::Purple,
+         [](const MarkdownMatcher &m) { return m.italics(u'_'); }},
+        {QStringLiteral(R"(`[^`\n]+`)"), Colour::Green, [](const MarkdownMatcher &m) { return m.inlineCode(); }},
+        {QStringLiteral(R"(```[\s\S]*?```)"), Colour::Green, [](const MarkdownMatcher &m) { return m.fencedCode(); }},
+        {QStringLiteral(R"(\[([^\]]+)\]\([^\)]+\))"), Colour::Cyan, [](const MarkdownMatcher &m) { return m.links(); }},
+        {QStringLiteral(R"(^[\s]*[-*+]\s)"), Colour::Pink, [](const MarkdownMatcher &m) { return m.bulletMarkers(); }},
+        {QStringLiteral(R"(^[\s]*\d+\.\s)"), Colour::Pink, [](const MarkdownMatcher &m) { return m.numberMarkers(); }},
+        {QStringLiteral(R"(^>\s.*$)"), Colour::Secondary, [](const MarkdownMatcher &m) { return m.quotes(); }},
     };
     return rows;
+}
+
+namespace {
+QString describe(const QList<MarkdownMatcher::Span> &spans) {
+    QStringList parts;
+    for (const MarkdownMatcher::Span &span : spans)
+        parts << QStringLiteral("[%1,%2)").arg(span.start).arg(span.end);
+    return parts.join(u' ');
+}
+} // namespace
+
+QString IcuOracle::scannerDifferences(const QString &text) {
+    QString report;
+    const MarkdownMatcher matcher(text);
+    for (const Row &row : markdownRows()) {
+        const QList<MarkdownMatcher::Span> expected = matches(row.pattern, text);
+        const QList<MarkdownMatcher::Span> actual = row.scan(matcher);
+        if (actual != expected) {
+            report += QStringLiteral("\n pattern %1  input \"%2\"\n   engine  %3\n   scanner %4")
+                          .arg(row.pattern, TestText::escaped(text), describe(expected), describe(actual));
+        }
+    }
+    return report;
 }
 
 QList<MarkdownMatcher::Span> IcuOracle::matches(const QString &pattern, const QString &text, uint32_t flags) {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <unicode/uregex.h>
 
 // The literal evaluation of both text functions with ICU's own regex engine and break iterator, step by step as
@@ -16,10 +18,15 @@ namespace IcuOracle {
 struct Row {
     QString pattern;
     MarkdownHighlighter::Colour colour;
+    // The product's linear scanner that stands for the pattern.
+    std::function<QList<MarkdownMatcher::Span>(const MarkdownMatcher &)> scan;
 };
 
 // The highlighter's patterns as handed to the engine, in the order they are applied.
 const QList<Row> &markdownRows();
+
+// Empty when every scanner agrees with the engine on `text`, else a report of what differs.
+QString scannerDifferences(const QString &text);
 
 // Every match of `pattern` that RegexMatcher::find() reports, one after the other.
 QList<MarkdownMatcher::Span> matches(const QString &pattern, const QString &text, uint32_t flags = UREGEX_MULTILINE);

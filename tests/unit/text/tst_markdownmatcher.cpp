@@ -4,8 +4,6 @@
 
 #include <QTest>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 
 class TestMarkdownMatcher : public QObject {
@@ -21,50 +19,6 @@ private Q_SLOTS:
 namespace {
 
 using Span = MarkdownMatcher::Span;
-using Scanner = std::function<QList<Span>(const MarkdownMatcher &)>;
-
-// The scanner for each row of the pattern table, in the table's order.
-const QList<Scanner> &scanners() {
-    static const QList<Scanner> all = {
-        [](const MarkdownMatcher &m) { return m.headings(); },
-        [](const MarkdownMatcher &m) { return m.bold(u'*'); },
-        [](const MarkdownMatcher &m) { return m.bold(u'_'); },
-        [](const MarkdownMatcher &m) { return m.italics(u'*'); },
-        [](const MarkdownMatcher &m) { return m.italics(u'_'); },
-        [](const MarkdownMatcher &m) { return m.inlineCode(); },
-        [](const MarkdownMatcher &m) { return m.fencedCode(); },
-        [](const MarkdownMatcher &m) { return m.links(); },
-        [](const MarkdownMatcher &m) { return m.bulletMarkers(); },
-        [](const MarkdownMatcher &m) { return m.numberMarkers(); },
-        [](const MarkdownMatcher &m) { return m.quotes(); },
-    };
-    return all;
-}
-
-QString describe(const QList<Span> &spans) {
-    QStringList parts;
-    for (const Span &span : spans) {
-        parts << u"[%1,%2)"_s.arg(span.start).arg(span.end);
-    }
-    return parts.join(u' ');
-}
-
-// Empty when every scanner agrees with the engine on `text`, else what differs.
-QString differences(const QString &text) {
-    QString report;
-    const MarkdownMatcher matcher(text);
-    const auto &rows = IcuOracle::markdownRows();
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        const QList<Span> expected = IcuOracle::matches(rows[row].pattern, text);
-        const QList<Span> actual = scanners()[row](matcher);
-        if (actual != expected) {
-            report += u"\n pattern %1  input \"%2\"\n   engine  %3\n   scanner %4"_s.arg(
-                rows[row].pattern, TestText::escaped(text), describe(expected), describe(actual));
-        }
-    }
-    return report;
-}
-
 // Every code point once, each followed by "!" so that lone surrogates stay lone; returns the offset of each.
 QString allCodePoints(std::vector<char32_t> &atOffset) {
     QString text;
@@ -160,7 +114,7 @@ void TestMarkdownMatcher::agreesWithTheEngine_data() {
 
 void TestMarkdownMatcher::agreesWithTheEngine() {
     QFETCH(QString, text);
-    const QString report = differences(text);
+    const QString report = IcuOracle::scannerDifferences(text);
     if (!report.isEmpty()) {
         QFAIL(qPrintable(report));
     }
@@ -214,7 +168,7 @@ void TestMarkdownMatcher::agreesWithTheEngineOnRandomTexts() {
     QRandomGenerator generator(7);
     for (int round = 0; round < 4000; ++round) {
         const QString text = TestText::random(generator, alphabet, 24);
-        const QString report = differences(text);
+        const QString report = IcuOracle::scannerDifferences(text);
         if (!report.isEmpty()) {
             QFAIL(qPrintable(report));
         }
