@@ -15,6 +15,7 @@ import secrets
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
 import dbus
@@ -234,6 +235,9 @@ class WaylandSwayTest(unittest.TestCase):
         # Opened again, the panel shows the exchange as the service now has it.
         keyboard.wait(timeout=10)
         wait_until(lambda: not self._focused(pid), "the panel closed once the keyboard left")
+        # KIVO takes an activation that comes right after the panel lost the focus as the same gesture (on a
+        # tray that does not say where its icon is, for 400 ms): a person's next click comes later.
+        time.sleep(0.6)
         item.Activate(dbus.Int32(9), dbus.Int32(13), dbus_interface=ITEM)
         wait_until(lambda: self._focused(pid), "the panel opened again")
         self.service.wait_for_requests("/v0/api/data", 2)
