@@ -26,8 +26,9 @@ struct Cut {
     QList<MessagePieces::Piece> pieces;
 };
 
-// Counted in UTF-16 units of the texts kept: as much as the largest history page the client accepts.
-constexpr qsizetype keptUnits = 8 * 1024 * 1024;
+// Counted in UTF-16 units of the texts kept: the largest chat reply the client accepts fits. What is kept beyond
+// the messages in the list is bounded by this (twice as many bytes of text and as many of colour codes).
+constexpr qsizetype keptUnits = 4 * 1024 * 1024;
 
 QCache<QString, Cut> &keptCuts() {
     static QCache<QString, Cut> cuts(keptUnits);
