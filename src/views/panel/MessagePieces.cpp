@@ -35,12 +35,17 @@ QCache<QString, Cut> &keptCuts() {
     return cuts;
 }
 
-// The last boundary between user-perceived characters in (start, limit] of the text, or start when there is none.
-// Start is a boundary (unless a character longer than a piece was cut inside), and whether a position is one
-// depends on the characters before it and the one after it alone: so the walk starts there and reads one
-// character past the limit. A text is walked once, piece by piece, and only where a piece does not end at a line
-// break.
+// The last boundary between user-perceived characters in (start, limit] of the text, or start when there is none;
+// limit lies inside the text. Below U+0300 no two characters join but CR LF (there is no combining mark, joiner,
+// prepended mark, Hangul jamo or regional indicator there), so where both characters around the limit are such,
+// they settle it. Otherwise the walk starts at start, a boundary (unless a character longer than a piece was cut
+// inside), and reads one character past the limit: whether a position is a boundary depends on the characters
+// before it and the one after it alone. A text is walked at most once, piece by piece.
 qsizetype lastBoundary(QStringView text, qsizetype start, qsizetype limit) {
+    const QChar before = text[limit - 1];
+    const QChar after = text[limit];
+    if (before.unicode() < 0x300 && after.unicode() < 0x300)
+        return before == u'\r' && after == u'\n' ? limit - 1 : limit;
     const qsizetype end = std::min(text.size(), limit + 2);
     GraphemeIterator characters(text.sliced(start, end - start));
     qsizetype last = start;
