@@ -1,12 +1,12 @@
 #include "MessagePieces.h"
 
-#include "GraphemeBoundaries.h"
+#include "GraphemeIterator.h"
 #include "MarkdownHighlighter.h"
 
+#include <QCache>
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -16,6 +16,42 @@ constexpr qint64 addingBudgetMs = 20;
 // The characters that end a line on screen: the document's block separators and the line separator.
 bool isLineBreak(QChar c) {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// What was found for a long text: its colour codes and pieces. Every opening of the panel loads the history
+// again and builds its bubbles anew, so the long messages among them are looked up here instead of being
+// coloured and cut once more. Short texts cost less to cut than to look up, and are not kept.
+struct Cut {
+    QByteArray colours;
+    QList<MessagePieces::Piece> pieces;
+};
+
+// Counted in UTF-16 units of the texts kept: the largest chat reply the client accepts fits. What is kept beyond
+// the messages in the list is bounded by this (twice as many bytes of text and as many of colour codes).
+constexpr qsizetype keptUnits = 4 * 1024 * 1024;
+
+QCache<QString, Cut> &keptCuts() {
+    static QCache<QString, Cut> cuts(keptUnits);
+    return cuts;
+}
+
+// The last boundary between user-perceived characters in (start, limit] of the text, or start when there is none;
+// limit lies inside the text. Below U+0300 no two characters join but CR LF (there is no combining mark, joiner,
+// prepended mark, Hangul jamo or regional indicator there), so where both characters around the limit are such,
+// they settle it. Otherwise the walk starts at start, a boundary (unless a character longer than a piece was cut
+// inside), and reads one character past the limit: whether a position is a boundary depends on the characters
+// before it and the one after it alone. A text is walked at most once, piece by piece.
+qsizetype lastBoundary(QStringView text, qsizetype start, qsizetype limit) {
+    const QChar before = text[limit - 1];
+    const QChar after = text[limit];
+    if (before.unicode() < 0x300 && after.unicode() < 0x300)
+        return before == u'\r' && after == u'\n' ? limit - 1 : limit;
+    const qsizetype end = std::min(text.size(), limit + 2);
+    GraphemeIterator characters(text.sliced(start, end - start));
+    qsizetype last = start;
+    for (qsizetype at = characters.next(); at >= 0 && start + at <= limit; at = characters.next())
+        last = start + at;
+    return last;
 }
 
 } // namespace
@@ -34,8 +70,15 @@ void MessagePieces::setText(const QString &text) {
     const bool wasExpanded = m_expanded;
     beginResetModel();
     m_text = text;
-    m_colours = colourCodes(m_text);
-    m_pieces = cut(m_text, m_colours);
+    if (const Cut *kept = m_text.size() > maxPieceLength ? keptCuts().object(m_text) : nullptr) {
+        m_colours = kept->colours;
+        m_pieces = kept->pieces;
+    } else {
+        m_colours = colourCodes(m_text);
+        m_pieces = cut(m_text, m_colours);
+        if (m_text.size() > maxPieceLength)
+            keptCuts().insert(m_text, new Cut{m_colours, m_pieces}, m_text.size());
+    }
     m_shown = 1;
     m_expanded = false;
     m_addTimer.stop();
@@ -105,7 +148,6 @@ QByteArray MessagePieces::colourCodes(const QString &text) {
 
 QList<MessagePieces::Piece> MessagePieces::cut(const QString &text, const QByteArray &colours) {
     QList<Piece> pieces;
-    std::optional<GraphemeBoundaries> boundaries;
     qsizetype start = 0;
     while (true) {
         const qsizetype limit = std::min(text.size(), start + maxPieceLength);
@@ -153,12 +195,8 @@ QList<MessagePieces::Piece> MessagePieces::cut(const QString &text, const QByteA
         }
         // Otherwise the cut falls between two user-perceived characters; only a single character longer than
         // a whole piece is cut inside.
-        if (!boundaries)
-            boundaries.emplace(text);
-        qsizetype end = limit;
-        while (end > start && !boundaries->isBoundary(end))
-            --end;
-        if (end == start)
+        qsizetype end = lastBoundary(text, start, limit);
+        if (end <= start)
             end = limit;
         pieces.append({start, end - start});
         start = end;

@@ -109,6 +109,7 @@ private Q_SLOTS:
         QTest::newRow("a bold word after every space") << QStringLiteral("**b** ").repeated(20000);
         QTest::newRow("10,000 unclosed tags") << QStringLiteral("<kivo:my_emotion>").repeated(10000);
         QTest::newRow("emoji and marks") << QStringLiteral("\U0001F469\u200D\U0001F4BBe\u0301 ").repeated(20000);
+        QTest::newRow("flags in a row") << QStringLiteral("\U0001F1EB").repeated(100000) + QStringLiteral("x");
         QTest::newRow("paragraph separators") << QStringLiteral("ab\u2029\u2028").repeated(20000);
     }
 
