@@ -4,14 +4,13 @@ scripts/test after it installs the package; exits 77 (skipped) where no kivo is 
 
 import configparser
 import os
-import re
 import shutil
 import sys
 import unittest
 
 from kivo_e2e import accessibility, x11
 from kivo_e2e.app import App
-from kivo_e2e.case import KivoTestCase, _artefact_root
+from kivo_e2e.case import KivoTestCase
 from kivo_e2e.waiting import wait_until
 from kivo_settings_helpers import SETTINGS_SIZE, click, wait_node, window_of_size
 
@@ -33,13 +32,7 @@ class InstalledKivoTest(KivoTestCase):
     here leaves the machine."""
 
     def setUp(self):
-        if "KIVO_DESKTOP_SESSION" not in os.environ:
-            self.fail("run inside scripts/desktop-session")
-        name = re.sub(r"[^A-Za-z0-9_.-]", "_", self.id().split(".", 1)[-1])
-        self.artefacts = os.path.join(_artefact_root(), name)
-        shutil.rmtree(self.artefacts, ignore_errors=True)
-        os.makedirs(self.artefacts)
-        self._shots = 0
+        self.open_artefacts()
         self.app = App(INSTALLED, os.path.join(self.artefacts, "kivo.log"))
         self.addCleanup(self._finish)
         self.icon = x11.wait_for_docked_icon(self.app.wm_class)

@@ -42,13 +42,7 @@ class KivoTestCase(unittest.TestCase):
     icon = None
 
     def setUp(self):
-        if "KIVO_DESKTOP_SESSION" not in os.environ:
-            self.fail("run inside scripts/desktop-session")
-        name = re.sub(r"[^A-Za-z0-9_.-]", "_", self.id().split(".", 1)[-1])
-        self.artefacts = os.path.join(_artefact_root(), name)
-        shutil.rmtree(self.artefacts, ignore_errors=True)
-        os.makedirs(self.artefacts)
-        self._shots = 0
+        self.open_artefacts()
 
         self.service = DevService(os.environ["KIVO_DEV_SERVICE"], _dev_port(), secrets.token_urlsafe(24),
                                   os.path.join(self.artefacts, "dev-service.log"))
@@ -100,6 +94,16 @@ class KivoTestCase(unittest.TestCase):
         panel = wait_until(self.panel_window, "the panel on screen after a click on the tray icon")
         self.wait_for(lambda nodes: self.find(nodes, name="Message KIVO..."), "the message field")
         return panel
+
+    def open_artefacts(self):
+        """An empty folder of this test's own for its log and screenshots; the test must run in a desktop session."""
+        if "KIVO_DESKTOP_SESSION" not in os.environ:
+            self.fail("run inside scripts/desktop-session")
+        name = re.sub(r"[^A-Za-z0-9_.-]", "_", self.id().split(".", 1)[-1])
+        self.artefacts = os.path.join(_artefact_root(), name)
+        shutil.rmtree(self.artefacts, ignore_errors=True)
+        os.makedirs(self.artefacts)
+        self._shots = 0
 
     def close_panel(self):
         self.click_icon()
