@@ -35,7 +35,8 @@ void ReplyBounds::readArrived() {
     // lets the cap count what arrived, after decompression. At most one read past the cap is held.
     if (m_failure)
         return;
-    m_body += m_reply->read(m_maxBytes + 1 - m_body.size());
+    // Only what is there: QIODevice::read allocates the whole size it is asked for before reading.
+    m_body += m_reply->read(qMin(m_reply->bytesAvailable(), m_maxBytes + 1 - m_body.size()));
     if (m_body.size() > m_maxBytes) {
         m_body.clear();
         stop(QStringLiteral("The response is too large"));
