@@ -66,6 +66,11 @@ const QByteArray settingsQml = QByteArrayLiteral("import QtQuick\n"
 
 constexpr QSize settingsSize(450, 350);
 
+// The name this program runs under (kivo, or kivo-dev for the dev build), as the user types it.
+QString commandName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
 } // namespace
 
 AppDelegate::AppDelegate(StateFactory makeState, QObject *parent)
@@ -271,7 +276,7 @@ void AppDelegate::openWithoutTray() {
         return;
     const std::optional<QString> shortcut =
         state()->hotkeyEnabled() ? std::optional(state()->hotkeyDisplayString()) : std::nullopt;
-    const QString command = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString command = commandName();
     kivoLog(NoTrayNotice::logLine(shortcut, command));
     createPopover();
     if (m_popoverView)
@@ -313,7 +318,8 @@ void AppDelegate::openSettings() {
     window->setMinimumSize(settingsSize);
     window->setMaximumSize(settingsSize);
     window->resize(settingsSize);
-    createView(settingsQml, window);
+    if (QQuickItem *view = createView(settingsQml, window))
+        view->setProperty("command", commandName());
     // Closed is gone: the next opening builds fresh views, which test the connection again.
     connect(window, &QWindow::visibleChanged, window, [window] {
         if (!window->isVisible())

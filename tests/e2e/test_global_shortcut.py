@@ -102,7 +102,7 @@ class GlobalShortcutTest(KivoTestCase):
         self.assertNotIn(REGISTERED_LINE, self.app.log_lines())
         wait_node(self, f"Not available on this desktop: {TAKEN}", what="the shortcut shown as unavailable")
         command = wait_node(self, "Command to bind", what="the command to bind instead")
-        self.assertEqual(command.text, "kivo toggle")
+        self.assertEqual(command.text, f"{os.path.basename(self.app.program)} toggle")
         wait_node(self, "Copy command", "push button", what="the copy button")
         window_shot(window_of_size(self, SETTINGS_SIZE), os.path.join(self.artefacts, "settings-shortcut-unavailable.png"))
 

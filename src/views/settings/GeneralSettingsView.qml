@@ -21,6 +21,8 @@ ScrollView {
     // On screen: the current tab of a shown window. The test runs each time this turns on.
     readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
     property bool completed: false
+    // The program's name, for the command to bind where no shortcut service exists.
+    property string command: "kivo"
 
     function statusText(status) {
         switch (status) {
@@ -264,7 +266,7 @@ ScrollView {
                         objectName: "toggleCommand"
 
                         Layout.fillWidth: true
-                        text: "kivo toggle"
+                        text: general.command + " toggle"
                         readOnly: true
                         selectByMouse: true
                         font.family: "monospace"

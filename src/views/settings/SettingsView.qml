@@ -11,6 +11,9 @@ Pane {
     implicitHeight: 350
     padding: 0
 
+    // The name the program runs under, shown in the command to bind to a key.
+    property string command: "kivo"
+
     // The style's own palette does not follow every platform theme, while Theme does; the controls
     // take Theme's so their backgrounds match the text drawn on them, light or dark.
     palette.window: Theme.palette.window
@@ -87,6 +90,7 @@ Pane {
 
             GeneralSettingsView {
                 objectName: "generalSettings"
+                command: settingsView.command
             }
 
             ConnectionSettingsView {
