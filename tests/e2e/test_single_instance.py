@@ -24,21 +24,6 @@ def launch(*arguments, startup_id=None):
     return done.returncode, done.stdout, done.stderr
 
 
-def docked_icons(wm_class):
-    """How many windows of the program sit in the tray."""
-    panel_depth = None
-    count = 0
-    for depth, window in x11.window_tree():
-        if panel_depth is None:
-            if window.name == "panel" and "trayer" in window.wm_class:
-                panel_depth = depth
-            continue
-        if depth <= panel_depth:
-            break
-        count += wm_class in window.wm_class
-    return count
-
-
 def startup_id_of(window):
     """The window's _NET_STARTUP_ID, or None."""
     out = subprocess.run(["xprop", "-id", hex(window.id), "_NET_STARTUP_ID"], capture_output=True, text=True,
@@ -58,14 +43,14 @@ class LaterLaunchTest(KivoTestCase):
                       "the keyboard focus in the message field")
         self.snap("opened-by-second-launch")
         self.assertEqual(startup_id_of(panel), "e2e-launcher-1_TIME0", "the launch's startup id on the panel")
-        self.assertEqual(docked_icons(self.app.wm_class), 1, "one icon in the tray")
+        self.assertEqual(len(x11.docked_icons(self.app.wm_class)), 1, "one icon in the tray")
         self.assertTrue(self.app.running())
 
         # Opening never closes: a third launch leaves the panel open.
         self.assert_handed_over(launch())
         self.ui()
         self.assertIsNotNone(self.panel_window(), "the panel still open after a third launch")
-        self.assertEqual(docked_icons(self.app.wm_class), 1)
+        self.assertEqual(len(x11.docked_icons(self.app.wm_class)), 1)
 
     def test_toggle_and_settings_commands(self):
         self.assert_handed_over(launch("toggle"))
@@ -139,7 +124,7 @@ class QuitCommandTest(KivoTestCase):
 
         # With none running, toggle starts KIVO and opens its panel.
         started = self.start("toggle")
-        wait_until(lambda: docked_icons(self.app.wm_class) == 1, "the icon of the KIVO started by kivo toggle")
+        wait_until(lambda: len(x11.docked_icons(self.app.wm_class)) == 1, "the icon of the KIVO started by kivo toggle")
         wait_until(lambda: window_of_size(self, PANEL_SIZE), "the panel of the KIVO started by kivo toggle")
         self.snap("started-by-toggle")
         self.quit_all()
@@ -153,10 +138,10 @@ class QuitCommandTest(KivoTestCase):
         ended = wait_until(lambda: [p for p in (first, second) if p.poll() is not None], "one of the two ended",
                            timeout=20)
         self.assertEqual([p.returncode for p in ended], [0])
-        wait_until(lambda: docked_icons(self.app.wm_class) == 1, "one icon in the tray")
+        wait_until(lambda: len(x11.docked_icons(self.app.wm_class)) == 1, "one icon in the tray")
         # The later launch opened the panel of the one that stays.
         wait_until(lambda: window_of_size(self, PANEL_SIZE), "the panel opened by the launch that handed over")
-        self.assertEqual(docked_icons(self.app.wm_class), 1)
+        self.assertEqual(len(x11.docked_icons(self.app.wm_class)), 1)
         self.quit_all()
         for process in (first, second):
             self.assertEqual(process.wait(timeout=15), 0)

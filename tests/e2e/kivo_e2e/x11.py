@@ -39,9 +39,10 @@ def window_tree():
     return windows
 
 
-def docked_icon(wm_class):
-    """The first window of the program (by WM_CLASS instance or class) under the tray's "panel" window, or None."""
+def docked_icons(wm_class):
+    """The program's windows (by WM_CLASS instance or class) under the tray's "panel" window."""
     panel_depth = None
+    icons = []
     for depth, window in window_tree():
         if panel_depth is None:
             if window.name == "panel" and "trayer" in window.wm_class:
@@ -50,8 +51,13 @@ def docked_icon(wm_class):
         if depth <= panel_depth:
             break
         if wm_class in window.wm_class:
-            return window
-    return None
+            icons.append(window)
+    return icons
+
+
+def docked_icon(wm_class):
+    """The program's first window in the tray, or None."""
+    return next(iter(docked_icons(wm_class)), None)
 
 
 def wait_for_docked_icon(wm_class, timeout=15.0):
