@@ -94,45 +94,46 @@ qsizetype MarkdownMatcher::restOfLine(qsizetype from) const {
     return end;
 }
 
-QList<MarkdownMatcher::Span> MarkdownMatcher::headings() const {
+// The patterns anchored at ^: tries each line start in turn and, after a match, goes on from the first line
+// start at or after its end. matchAt gives a match's end, or -1.
+template <typename MatchAt> QList<MarkdownMatcher::Span> MarkdownMatcher::atLineStarts(MatchAt matchAt) const {
     QList<Span> spans;
-    const qsizetype size = m_text.size();
     qsizetype start = nextLineStart(0);
     while (start >= 0) {
+        const qsizetype end = matchAt(start);
+        if (end >= 0) {
+            spans.append({start, end});
+            start = nextLineStart(end);
+        } else {
+            start = nextLineStart(start + 1);
+        }
+    }
+    return spans;
+}
+
+QList<MarkdownMatcher::Span> MarkdownMatcher::headings() const {
+    const qsizetype size = m_text.size();
+    return atLineStarts([&](qsizetype start) -> qsizetype {
         // \s cannot be a "#", so the number signs must be the whole run, and the run at most six long.
         qsizetype hashes = 0;
         while (hashes < 7 && start + hashes < size && m_text[start + hashes] == u'#') {
             ++hashes;
         }
         if (hashes >= 1 && hashes <= 6 && start + hashes < size && isSpace(m_text[start + hashes].unicode())) {
-            const qsizetype end = restOfLine(start + hashes + 1);
-            if (end >= 0) {
-                spans.append({start, end});
-                start = nextLineStart(end);
-                continue;
-            }
+            return restOfLine(start + hashes + 1);
         }
-        start = nextLineStart(start + 1);
-    }
-    return spans;
+        return -1;
+    });
 }
 
 QList<MarkdownMatcher::Span> MarkdownMatcher::quotes() const {
-    QList<Span> spans;
     const qsizetype size = m_text.size();
-    qsizetype start = nextLineStart(0);
-    while (start >= 0) {
+    return atLineStarts([&](qsizetype start) -> qsizetype {
         if (start + 1 < size && m_text[start] == u'>' && isSpace(m_text[start + 1].unicode())) {
-            const qsizetype end = restOfLine(start + 2);
-            if (end >= 0) {
-                spans.append({start, end});
-                start = nextLineStart(end);
-                continue;
-            }
+            return restOfLine(start + 2);
         }
-        start = nextLineStart(start + 1);
-    }
-    return spans;
+        return -1;
+    });
 }
 
 // The run between the markers cannot hold a marker, so it ends at the next marker and the closing pair must start
@@ -266,33 +267,26 @@ QList<MarkdownMatcher::Span> MarkdownMatcher::links() const {
 // "[\s]*" takes the whole run of white space (line breaks included); giving any of it back cannot help, as the
 // marker that must follow is not white space.
 QList<MarkdownMatcher::Span> MarkdownMatcher::bulletMarkers() const {
-    QList<Span> spans;
     const qsizetype size = m_text.size();
     SpaceRuns spaces(m_text);
-    qsizetype start = nextLineStart(0);
-    while (start >= 0) {
+    return atLineStarts([&](qsizetype start) -> qsizetype {
         const qsizetype marker = spaces.endFrom(start);
         if (marker + 1 < size && (m_text[marker] == u'-' || m_text[marker] == u'*' || m_text[marker] == u'+') &&
             isSpace(m_text[marker + 1].unicode())) {
-            spans.append({start, marker + 2});
-            start = nextLineStart(marker + 2);
-            continue;
+            return marker + 2;
         }
-        start = nextLineStart(start + 1);
-    }
-    return spans;
+        return -1;
+    });
 }
 
 QList<MarkdownMatcher::Span> MarkdownMatcher::numberMarkers() const {
-    QList<Span> spans;
     const qsizetype size = m_text.size();
     const auto *units = m_text.utf16();
     SpaceRuns spaces(m_text);
     // Line starts in one run of white space share its end, and so its digits.
     qsizetype digitsStart = -1;
     qsizetype digitsEnd = -1;
-    qsizetype start = nextLineStart(0);
-    while (start >= 0) {
+    return atLineStarts([&](qsizetype start) -> qsizetype {
         const qsizetype first = spaces.endFrom(start);
         if (first != digitsStart) {
             digitsStart = first;
@@ -309,11 +303,8 @@ QList<MarkdownMatcher::Span> MarkdownMatcher::numberMarkers() const {
         }
         if (digitsEnd > first && digitsEnd + 1 < size && m_text[digitsEnd] == u'.' &&
             isSpace(m_text[digitsEnd + 1].unicode())) {
-            spans.append({start, digitsEnd + 2});
-            start = nextLineStart(digitsEnd + 2);
-            continue;
+            return digitsEnd + 2;
         }
-        start = nextLineStart(start + 1);
-    }
-    return spans;
+        return -1;
+    });
 }

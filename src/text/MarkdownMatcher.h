@@ -47,6 +47,7 @@ public:
 private:
     qsizetype nextLineStart(qsizetype from) const;
     qsizetype restOfLine(qsizetype from) const;
+    template <typename MatchAt> QList<Span> atLineStarts(MatchAt matchAt) const;
 
     QStringView m_text;
 };
