@@ -11,7 +11,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -27,51 +26,19 @@ const QString tierRestoreFailedText = QStringLiteral("Failed to restore the mode
 
 constexpr int historyLimit = 60;
 constexpr int initialVisibleMessageCount = 20;
-constexpr quint32 defaultHotkeyKeyCode = 46;
-constexpr quint32 defaultHotkeyModifiers = 768;
 using namespace ModifierTable;
 
-namespace Keys {
-const QString popoverSize = QStringLiteral("popoverSize");
-const QString notificationsEnabled = QStringLiteral("notificationsEnabled");
-const QString launchAtLogin = QStringLiteral("launchAtLogin");
-const QString hotkeyEnabled = QStringLiteral("hotkeyEnabled");
-const QString hotkeyKeyCode = QStringLiteral("hotkeyKeyCode");
-const QString hotkeyModifiers = QStringLiteral("hotkeyModifiers");
 // The tier a chat exchange switched away from and has not put back yet (its revert failed, or the
 // process ended first). Not a user setting: written as the exchange switches, removed once restored.
-const QString tierToRestore = QStringLiteral("tierToRestore");
-} // namespace Keys
+const QString tierToRestoreKey = QStringLiteral("tierToRestore");
 
-// The preferences file keeps every value as text, so booleans and integers are recognised by their
-// exact spelling; values written by hand that are neither count as absent.
-std::optional<bool> storedBool(const QVariant &value) {
-    if (value.typeId() == QMetaType::Bool) {
-        return value.toBool();
+// Stores a new value; false when it was already there, so the caller tells observers of real changes only.
+template <typename T> bool assign(T &field, const T &value) {
+    if (field == value) {
+        return false;
     }
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
-        if (text == QLatin1String("true")) {
-            return true;
-        }
-        if (text == QLatin1String("false")) {
-            return false;
-        }
-    }
-    return std::nullopt;
-}
-
-quint32 storedUInt32(const QVariant &value) {
-    bool ok = false;
-    quint32 number = 0;
-    if (value.typeId() == QMetaType::QString) {
-        number = value.toString().toUInt(&ok, 10);
-    } else if (value.canConvert<qlonglong>()) {
-        const qlonglong wide = value.toLongLong(&ok);
-        ok = ok && wide >= 0 && wide <= qlonglong(std::numeric_limits<quint32>::max());
-        number = quint32(wide);
-    }
-    return ok ? number : 0;
+    field = value;
+    return true;
 }
 
 } // namespace
@@ -88,7 +55,10 @@ AppState::AppState(Services services, QObject *parent)
     if (!m_settings) {
         m_settings = std::make_unique<QSettings>(QStringLiteral("KIVO"), QStringLiteral("KIVO"));
     }
-    m_visibleModel = new MessageListModel(this, this);
+    m_window = new MessageWindow(initialVisibleMessageCount, this);
+    connect(m_window, &MessageWindow::messagesChanged, this, &AppState::messagesChanged);
+    connect(m_window, &MessageWindow::visibleMessageCountChanged, this, &AppState::visibleMessageCountChanged);
+    m_visibleModel = new MessageListModel(m_window, this);
     m_kivoClient = new KIVOClient(services.timeouts, this);
     m_keychainService = std::make_unique<KeychainService>(std::move(services.secretStore), m_settings.get());
     connect(m_keychainService.get(), &KeychainService::secretStoreAvailableChanged, this,
@@ -101,7 +71,7 @@ AppState::AppState(Services services, QObject *parent)
     setupHotkey();
     // A tier left switched by the last run goes back now, not only before the next message: the
     // account is used elsewhere too. This reads the key at start, which is otherwise read on first need.
-    if (m_settings->contains(Keys::tierToRestore)) {
+    if (m_settings->contains(tierToRestoreKey)) {
         restoreTierAtStart();
     }
 }
@@ -130,41 +100,6 @@ AppState *AppState::create(QQmlEngine *, QJSEngine *) {
 
 // ---- conversation ---------------------------------------------------------------------------------
 
-void AppState::setMessages(QList<Message> messages) {
-    if (m_messages == messages) {
-        return;
-    }
-    m_visibleModel->beginReplace();
-    m_messages = std::move(messages);
-    m_visibleModel->endReplace();
-    Q_EMIT messagesChanged();
-}
-
-void AppState::appendMessage(Message message) {
-    m_visibleModel->beginAppend();
-    m_messages.append(std::move(message));
-    m_visibleModel->endAppend();
-    Q_EMIT messagesChanged();
-}
-
-QList<Message> AppState::visibleMessages() const {
-    if (m_messages.size() > m_visibleMessageCount) {
-        return m_messages.sliced(m_messages.size() - m_visibleMessageCount);
-    }
-    return m_messages;
-}
-
-void AppState::setVisibleMessageCount(int count) {
-    // The window never has a negative size; a negative request means an empty window.
-    count = std::max(count, 0);
-    if (m_visibleMessageCount == count) {
-        return;
-    }
-    m_visibleMessageCount = count;
-    m_visibleModel->windowSizeChanged();
-    Q_EMIT visibleMessageCountChanged();
-}
-
 QCoro::Task<> AppState::sendMessage(QString text) {
     // One send at a time, from the moment it is asked for: the key may still be on its way, and two
     // exchanges over each other would each switch the tier and put back what the other one set.
@@ -186,7 +121,7 @@ QCoro::Task<> AppState::sendMessage(QString text) {
         setIsSending(false);
         co_return;
     }
-    appendMessage(Message::make(Message::Role::User, text));
+    m_window->append(Message::make(Message::Role::User, text));
     Q_EMIT sendAccepted();
     setIsLoading(true);
 
@@ -207,8 +142,8 @@ QCoro::Task<> AppState::sendMessage(QString text) {
     // On the way out nothing is shown or posted any more.
     if (reply && !m_finishing) {
         if (*reply) {
-            appendMessage(Message::make(Message::Role::Assistant, **reply));
-            if (m_notificationsEnabled && !m_isPopoverVisible) {
+            m_window->append(Message::make(Message::Role::Assistant, **reply));
+            if (m_stored.notificationsEnabled && !m_isPopoverVisible) {
                 sendNotification(**reply);
             }
         } else {
@@ -241,20 +176,7 @@ QCoro::Task<> AppState::loadHistory() {
     // The service sends the newest first; the list runs oldest to newest.
     QList<Message> messages = std::move(*history);
     std::reverse(messages.begin(), messages.end());
-    if (m_messages == messages) {
-        setVisibleMessageCount(initialVisibleMessageCount);
-        co_return;
-    }
-    // One reset covers both the new list and the window going back to its first size.
-    const bool countChanged = m_visibleMessageCount != initialVisibleMessageCount;
-    m_visibleModel->beginReplace();
-    m_messages = std::move(messages);
-    m_visibleMessageCount = initialVisibleMessageCount;
-    m_visibleModel->endReplace();
-    Q_EMIT messagesChanged();
-    if (countChanged) {
-        Q_EMIT visibleMessageCountChanged();
-    }
+    m_window->replace(std::move(messages), initialVisibleMessageCount);
 }
 
 void AppState::send(const QString &text) {
@@ -281,35 +203,27 @@ void AppState::showError(const QString &message) {
 }
 
 void AppState::setShowError(bool show) {
-    if (m_showError == show) {
-        return;
+    if (assign(m_showError, show)) {
+        Q_EMIT showErrorChanged();
     }
-    m_showError = show;
-    Q_EMIT showErrorChanged();
 }
 
 void AppState::setIsLoading(bool loading) {
-    if (m_isLoading == loading) {
-        return;
+    if (assign(m_isLoading, loading)) {
+        Q_EMIT isLoadingChanged();
     }
-    m_isLoading = loading;
-    Q_EMIT isLoadingChanged();
 }
 
 void AppState::setIsSending(bool sending) {
-    if (m_isSending == sending) {
-        return;
+    if (assign(m_isSending, sending)) {
+        Q_EMIT isSendingChanged();
     }
-    m_isSending = sending;
-    Q_EMIT isSendingChanged();
 }
 
 void AppState::setIsPopoverVisible(bool visible) {
-    if (m_isPopoverVisible == visible) {
-        return;
+    if (assign(m_isPopoverVisible, visible)) {
+        Q_EMIT isPopoverVisibleChanged();
     }
-    m_isPopoverVisible = visible;
-    Q_EMIT isPopoverVisibleChanged();
 }
 
 // ---- the account's tier ---------------------------------------------------------------------------
@@ -317,19 +231,19 @@ void AppState::setIsPopoverVisible(bool visible) {
 void AppState::rememberTier(const QString &tier) {
     // A tier remembered earlier is the account's own; an exchange that started before it was put
     // back reads the switched one.
-    if (m_settings->contains(Keys::tierToRestore)) {
+    if (m_settings->contains(tierToRestoreKey)) {
         return;
     }
-    m_settings->setValue(Keys::tierToRestore, tier);
+    m_settings->setValue(tierToRestoreKey, tier);
     // On disk before the switch goes out: the process may be killed during the exchange.
     m_settings->sync();
 }
 
 void AppState::forgetTier(const QString &tier) {
-    if (m_settings->value(Keys::tierToRestore).toString() != tier) {
+    if (m_settings->value(tierToRestoreKey).toString() != tier) {
         return;
     }
-    m_settings->remove(Keys::tierToRestore);
+    m_settings->remove(tierToRestoreKey);
     m_settings->sync();
 }
 
@@ -339,7 +253,7 @@ QCoro::Task<std::optional<QString>> AppState::restoreRememberedTier() {
         co_await qCoro(this, &AppState::tierRestoreFinished);
         co_return std::nullopt;
     }
-    const QString tier = m_settings->value(Keys::tierToRestore).toString();
+    const QString tier = m_settings->value(tierToRestoreKey).toString();
     if (tier.isEmpty()) {
         co_return std::nullopt;
     }
@@ -446,11 +360,9 @@ QCoro::Task<> AppState::checkSegmentStatus() {
 }
 
 void AppState::setHasActiveSegment(bool active) {
-    if (m_hasActiveSegment == active) {
-        return;
+    if (assign(m_hasActiveSegment, active)) {
+        Q_EMIT hasActiveSegmentChanged();
     }
-    m_hasActiveSegment = active;
-    Q_EMIT hasActiveSegmentChanged();
 }
 
 void AppState::startSegmentPolling() {
@@ -486,57 +398,45 @@ void AppState::setApiKey(const QString &key) {
 }
 
 void AppState::setPopoverSize(PopoverSize::Size size) {
-    if (m_popoverSize == size) {
-        return;
+    if (assign(m_stored.popoverSize, size)) {
+        Q_EMIT popoverSizeChanged();
     }
-    m_popoverSize = size;
-    Q_EMIT popoverSizeChanged();
 }
 
 void AppState::setNotificationsEnabled(bool enabled) {
-    if (m_notificationsEnabled == enabled) {
-        return;
+    if (assign(m_stored.notificationsEnabled, enabled)) {
+        Q_EMIT notificationsEnabledChanged();
     }
-    m_notificationsEnabled = enabled;
-    Q_EMIT notificationsEnabledChanged();
 }
 
 void AppState::setLaunchAtLogin(bool enabled) {
-    if (m_launchAtLogin == enabled) {
-        return;
+    if (assign(m_stored.launchAtLogin, enabled)) {
+        Q_EMIT launchAtLoginChanged();
     }
-    m_launchAtLogin = enabled;
-    Q_EMIT launchAtLoginChanged();
 }
 
 void AppState::setHotkeyEnabled(bool enabled) {
-    if (m_hotkeyEnabled == enabled) {
-        return;
+    if (assign(m_stored.hotkeyEnabled, enabled)) {
+        Q_EMIT hotkeyEnabledChanged();
     }
-    m_hotkeyEnabled = enabled;
-    Q_EMIT hotkeyEnabledChanged();
 }
 
 void AppState::setHotkeyKeyCode(quint32 keyCode) {
-    if (m_hotkeyKeyCode == keyCode) {
-        return;
+    if (assign(m_stored.hotkeyKeyCode, keyCode)) {
+        Q_EMIT hotkeyKeyCodeChanged();
+        Q_EMIT hotkeyDisplayStringChanged();
     }
-    m_hotkeyKeyCode = keyCode;
-    Q_EMIT hotkeyKeyCodeChanged();
-    Q_EMIT hotkeyDisplayStringChanged();
 }
 
 void AppState::setHotkeyModifiers(quint32 modifiers) {
-    if (m_hotkeyModifiers == modifiers) {
-        return;
+    if (assign(m_stored.hotkeyModifiers, modifiers)) {
+        Q_EMIT hotkeyModifiersChanged();
+        Q_EMIT hotkeyDisplayStringChanged();
     }
-    m_hotkeyModifiers = modifiers;
-    Q_EMIT hotkeyModifiersChanged();
-    Q_EMIT hotkeyDisplayStringChanged();
 }
 
 QString AppState::hotkeyDisplayString() const {
-    return ShortcutText::display(m_hotkeyKeyCode, m_hotkeyModifiers);
+    return ShortcutText::display(m_stored.hotkeyKeyCode, m_stored.hotkeyModifiers);
 }
 
 void AppState::setHotkeyState(HotkeyState state, const QString &unavailableReason) {
@@ -559,20 +459,8 @@ void AppState::loadSettings() {
         requestApiKey();
     }
 
-    const QVariant size = m_settings->value(Keys::popoverSize, PopoverSize::storedText(PopoverSize::Medium));
-    setPopoverSize(size.typeId() == QMetaType::QString
-                       ? PopoverSize::fromStoredText(size.toString()).value_or(PopoverSize::Medium)
-                       : PopoverSize::Medium);
-    setNotificationsEnabled(storedBool(m_settings->value(Keys::notificationsEnabled)).value_or(true));
-    setLaunchAtLogin(storedBool(m_settings->value(Keys::launchAtLogin)).value_or(false));
-    setHotkeyEnabled(storedBool(m_settings->value(Keys::hotkeyEnabled)).value_or(false));
-    setHotkeyKeyCode(storedUInt32(m_settings->value(Keys::hotkeyKeyCode)));
-    setHotkeyModifiers(storedUInt32(m_settings->value(Keys::hotkeyModifiers)));
-    // Key code 0 (the A key) stands for "no shortcut stored", whatever the modifiers.
-    if (m_hotkeyKeyCode == 0) {
-        setHotkeyKeyCode(defaultHotkeyKeyCode);
-        setHotkeyModifiers(defaultHotkeyModifiers);
-    }
+    // Runs from the constructor, before anyone can observe the fields.
+    m_stored = StoredSettings::load(*m_settings);
 }
 
 QCoro::Task<> AppState::loadApiKey() {
@@ -610,28 +498,23 @@ void AppState::saveSettings() {
     if (!m_apiKey.isEmpty()) {
         m_keychainService->storeAPIKey(m_apiKey);
     }
-    m_settings->setValue(Keys::popoverSize, PopoverSize::storedText(m_popoverSize));
-    m_settings->setValue(Keys::notificationsEnabled, m_notificationsEnabled);
-    m_settings->setValue(Keys::launchAtLogin, m_launchAtLogin);
-    m_settings->setValue(Keys::hotkeyEnabled, m_hotkeyEnabled);
-    m_settings->setValue(Keys::hotkeyKeyCode, m_hotkeyKeyCode);
-    m_settings->setValue(Keys::hotkeyModifiers, m_hotkeyModifiers);
+    m_stored.save(*m_settings);
     setupHotkey();
 }
 
 void AppState::setupHotkey() {
     ++m_hotkeyRequest;
-    if (!m_hotkeyEnabled) {
+    if (!m_stored.hotkeyEnabled) {
         m_hotkeys->unregisterHotkey();
         setHotkeyState(HotkeyState::Off);
         return;
     }
     kivoLog(QStringLiteral("setupHotkey: keyCode=%1, modifiers=%2 (cmdKey=%3, shiftKey=%4)")
-                .arg(m_hotkeyKeyCode)
-                .arg(m_hotkeyModifiers)
+                .arg(m_stored.hotkeyKeyCode)
+                .arg(m_stored.hotkeyModifiers)
                 .arg(cmdKey)
                 .arg(shiftKey));
-    registerHotkey(m_hotkeyKeyCode, m_hotkeyModifiers);
+    registerHotkey(m_stored.hotkeyKeyCode, m_stored.hotkeyModifiers);
 }
 
 QCoro::Task<> AppState::registerHotkey(quint32 keyCode, quint32 modifiers) {

@@ -6,9 +6,11 @@
 #include "LoginItem.h"
 #include "Message.h"
 #include "MessageListModel.h"
+#include "MessageWindow.h"
 #include "Notifier.h"
 #include "PopoverSize.h"
 #include "SecretStore.h"
+#include "StoredSettings.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -21,6 +23,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The one state object of the application: conversation, error banner, settings, monitoring.
 // Main thread only. Setters return early on an unchanged value, so observers hear only real changes.
@@ -101,13 +104,13 @@ public:
     static AppState *create(QQmlEngine *, QJSEngine *);
 
     MessageListModel *visibleMessagesModel() const { return m_visibleModel; }
-    const QList<Message> &messages() const { return m_messages; }
-    void setMessages(QList<Message> messages);
-    int messageCount() const { return int(m_messages.size()); }
-    QList<Message> visibleMessages() const;
+    const QList<Message> &messages() const { return m_window->messages(); }
+    void setMessages(QList<Message> messages) { m_window->setMessages(std::move(messages)); }
+    int messageCount() const { return int(m_window->messages().size()); }
+    QList<Message> visibleMessages() const { return m_window->visibleMessages(); }
 
-    int visibleMessageCount() const { return m_visibleMessageCount; }
-    void setVisibleMessageCount(int count);
+    int visibleMessageCount() const { return m_window->visibleMessageCount(); }
+    void setVisibleMessageCount(int count) { m_window->setVisibleMessageCount(count); }
     bool isLoading() const { return m_isLoading; }
     bool isSending() const { return m_isSending; }
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
@@ -121,18 +124,18 @@ public:
     const QString &apiKey() const { return m_apiKey; }
     void setApiKey(const QString &key);
     const QString &serverURL() const { return m_serverURL; }
-    PopoverSize::Size popoverSize() const { return m_popoverSize; }
+    PopoverSize::Size popoverSize() const { return m_stored.popoverSize; }
     void setPopoverSize(PopoverSize::Size size);
-    QSize popoverDimensions() const { return PopoverSize::dimensions(m_popoverSize); }
-    bool notificationsEnabled() const { return m_notificationsEnabled; }
+    QSize popoverDimensions() const { return PopoverSize::dimensions(m_stored.popoverSize); }
+    bool notificationsEnabled() const { return m_stored.notificationsEnabled; }
     void setNotificationsEnabled(bool enabled);
-    bool launchAtLogin() const { return m_launchAtLogin; }
+    bool launchAtLogin() const { return m_stored.launchAtLogin; }
     void setLaunchAtLogin(bool enabled);
-    bool hotkeyEnabled() const { return m_hotkeyEnabled; }
+    bool hotkeyEnabled() const { return m_stored.hotkeyEnabled; }
     void setHotkeyEnabled(bool enabled);
-    quint32 hotkeyKeyCode() const { return m_hotkeyKeyCode; }
+    quint32 hotkeyKeyCode() const { return m_stored.hotkeyKeyCode; }
     void setHotkeyKeyCode(quint32 keyCode);
-    quint32 hotkeyModifiers() const { return m_hotkeyModifiers; }
+    quint32 hotkeyModifiers() const { return m_stored.hotkeyModifiers; }
     void setHotkeyModifiers(quint32 modifiers);
     QString hotkeyDisplayString() const;
     HotkeyState hotkeyState() const { return m_hotkeyState; }
@@ -213,7 +216,6 @@ Q_SIGNALS:
 private:
     void loadSettings();
     QCoro::Task<> loadApiKey();
-    void appendMessage(Message message);
     void showError(const QString &message);
     void setIsLoading(bool loading);
     void setIsSending(bool sending);
@@ -235,10 +237,9 @@ private:
     HotkeyService *m_hotkeys;
     std::chrono::milliseconds m_errorBannerDuration;
     std::chrono::milliseconds m_segmentPollInterval;
+    MessageWindow *m_window;
     MessageListModel *m_visibleModel;
 
-    QList<Message> m_messages;
-    int m_visibleMessageCount = 20;
     bool m_isLoading = false;
     bool m_isSending = false;
     // Set by finishBeforeQuit(): nothing new starts.
@@ -256,12 +257,8 @@ private:
     bool m_apiKeyRequested = false;
     bool m_apiKeyLoaded = false;
     bool m_apiKeySetByUser = false;
-    PopoverSize::Size m_popoverSize = PopoverSize::Medium;
-    bool m_notificationsEnabled = true;
-    bool m_launchAtLogin = false;
-    bool m_hotkeyEnabled = false;
-    quint32 m_hotkeyKeyCode = 46;
-    quint32 m_hotkeyModifiers = 768;
+    // The preferences as the settings window last set them; written to disk by saveSettings().
+    StoredSettings m_stored;
     HotkeyState m_hotkeyState = HotkeyState::Off;
     QString m_hotkeyUnavailableReason;
     // Counts the shortcut's set-ups, so the answer to an earlier one cannot overwrite a later state.

@@ -1,13 +1,18 @@
 #include "MessageListModel.h"
 
-#include "AppState.h"
+#include "MessageWindow.h"
 
 #include <algorithm>
 
-MessageListModel::MessageListModel(const AppState *state, QObject *parent)
-    : QAbstractListModel(parent), m_state(state) {
+MessageListModel::MessageListModel(const MessageWindow *window, QObject *parent)
+    : QAbstractListModel(parent), m_window(window) {
     m_count = targetCount();
-    m_first = m_state->messages().size() - m_count;
+    m_first = m_window->messages().size() - m_count;
+    connect(window, &MessageWindow::aboutToAppend, this, &MessageListModel::beginAppend);
+    connect(window, &MessageWindow::appended, this, &MessageListModel::endAppend);
+    connect(window, &MessageWindow::aboutToReplace, this, &MessageListModel::beginResetModel);
+    connect(window, &MessageWindow::replaced, this, &MessageListModel::endReplace);
+    connect(window, &MessageWindow::visibleMessageCountResized, this, &MessageListModel::resize);
 }
 
 int MessageListModel::rowCount(const QModelIndex &parent) const {
@@ -18,7 +23,7 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    const Message &message = m_state->messages().at(m_first + index.row());
+    const Message &message = m_window->messages().at(m_first + index.row());
     switch (role) {
     case IdRole:
         return message.id.toString(QUuid::WithoutBraces);
@@ -36,7 +41,7 @@ QHash<int, QByteArray> MessageListModel::roleNames() const {
 }
 
 void MessageListModel::beginAppend() {
-    const int window = m_state->visibleMessageCount();
+    const int window = m_window->visibleMessageCount();
     m_appendInserts = window > 0;
     if (!m_appendInserts) {
         return;
@@ -53,24 +58,20 @@ void MessageListModel::beginAppend() {
 void MessageListModel::endAppend() {
     if (!m_appendInserts) {
         // The window shows nothing: it still ends at the list's new last message.
-        m_first = m_state->messages().size();
+        m_first = m_window->messages().size();
         return;
     }
     ++m_count;
     endInsertRows();
 }
 
-void MessageListModel::beginReplace() {
-    beginResetModel();
-}
-
 void MessageListModel::endReplace() {
     m_count = targetCount();
-    m_first = m_state->messages().size() - m_count;
+    m_first = m_window->messages().size() - m_count;
     endResetModel();
 }
 
-void MessageListModel::windowSizeChanged() {
+void MessageListModel::resize() {
     const int target = targetCount();
     if (target > m_count) {
         const int added = target - m_count;
@@ -88,5 +89,5 @@ void MessageListModel::windowSizeChanged() {
 }
 
 int MessageListModel::targetCount() const {
-    return int(std::min<qsizetype>(m_state->messages().size(), std::max(0, m_state->visibleMessageCount())));
+    return int(std::min<qsizetype>(m_window->messages().size(), std::max(0, m_window->visibleMessageCount())));
 }

@@ -32,6 +32,7 @@ class AppStateSettingsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The state starts on the stored preferences; every malformed value is in StoredSettingsTest.
     void loadsStoredSettings_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<PopoverSize::Size>("popoverSize");
@@ -46,35 +47,8 @@ private Q_SLOTS:
         QTest::newRow("all stored") << QByteArray("popoverSize=large\nnotificationsEnabled=false\nlaunchAtLogin=true\n"
                                                   "hotkeyEnabled=true\nhotkeyKeyCode=49\nhotkeyModifiers=6144\n")
                                     << Large << false << true << true << 49u << 6144u;
-        QTest::newRow("size small") << QByteArray("popoverSize=small\n") << Small << true << false << false << 46u
-                                    << 768u;
-        QTest::newRow("size in other case")
-            << QByteArray("popoverSize=Large\n") << Medium << true << false << false << 46u << 768u;
-        QTest::newRow("size unknown") << QByteArray("popoverSize=huge\n") << Medium << true << false << false << 46u
-                                      << 768u;
-        QTest::newRow("size empty") << QByteArray("popoverSize=\n") << Medium << true << false << false << 46u << 768u;
-        QTest::newRow("notifications true")
-            << QByteArray("notificationsEnabled=true\n") << Medium << true << false << false << 46u << 768u;
-        QTest::newRow("notifications not a boolean: 0")
-            << QByteArray("notificationsEnabled=0\n") << Medium << true << false << false << 46u << 768u;
-        QTest::newRow("notifications not a boolean: no")
-            << QByteArray("notificationsEnabled=no\n") << Medium << true << false << false << 46u << 768u;
-        QTest::newRow("flags not booleans")
-            << QByteArray("launchAtLogin=yes\nhotkeyEnabled=1\n") << Medium << true << false << false << 46u << 768u;
         QTest::newRow("key code 0 means none stored")
             << QByteArray("hotkeyKeyCode=0\nhotkeyModifiers=4096\n") << Medium << true << false << false << 46u << 768u;
-        QTest::newRow("space without modifiers")
-            << QByteArray("hotkeyKeyCode=49\nhotkeyModifiers=0\n") << Medium << true << false << false << 49u << 0u;
-        QTest::newRow("modifiers absent")
-            << QByteArray("hotkeyKeyCode=12\n") << Medium << true << false << false << 12u << 0u;
-        QTest::newRow("largest 32-bit values") << QByteArray("hotkeyKeyCode=4294967295\nhotkeyModifiers=4294967295\n")
-                                               << Medium << true << false << false << 4294967295u << 4294967295u;
-        QTest::newRow("key code beyond 32 bits") << QByteArray("hotkeyKeyCode=4294967296\nhotkeyModifiers=256\n")
-                                                 << Medium << true << false << false << 46u << 768u;
-        QTest::newRow("negative key code")
-            << QByteArray("hotkeyKeyCode=-3\nhotkeyModifiers=256\n") << Medium << true << false << false << 46u << 768u;
-        QTest::newRow("key code not a number")
-            << QByteArray("hotkeyKeyCode=M\nhotkeyModifiers=256\n") << Medium << true << false << false << 46u << 768u;
     }
 
     void loadsStoredSettings() {
