@@ -2,6 +2,8 @@
 #include "StatusNotifierItem.h"
 #include "StatusNotifierWatch.h"
 
+#include "NewBusConnection.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
@@ -14,13 +16,6 @@ namespace {
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
-
-int s_connections = 0;
-
-QDBusConnection newConnection() {
-    return QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                         QStringLiteral("status-notifier-test-%1").arg(++s_connections));
-}
 
 // A StatusNotifierWatcher on a connection of its own. It keeps the items' registrations unanswered until the
 // test answers them.
@@ -66,7 +61,7 @@ public Q_SLOTS:
 
 private:
     bool m_hostRegistered = false;
-    QDBusConnection m_bus = newConnection();
+    QDBusConnection m_bus = newBusConnection();
 };
 
 struct Seen {
@@ -100,7 +95,7 @@ class StatusNotifierBusTest : public QObject {
 private Q_SLOTS:
     // The watch follows the watcher coming and going and the hosts it reports.
     void watchFollowsTheWatcherAndItsHosts() {
-        StatusNotifierWatch watch(newConnection());
+        StatusNotifierWatch watch(newBusConnection());
         QTRY_COMPARE_WITH_TIMEOUT(seen(watch), (Seen{true, false, QString()}), 10000);
 
         FakeWatcher watcher;
@@ -123,7 +118,7 @@ private Q_SLOTS:
         FakeWatcher watcher;
         QVERIFY(watcher.serve());
         watcher.setHostRegistered(true);
-        QDBusConnection bus = newConnection();
+        QDBusConnection bus = newBusConnection();
 
         // Gone before the bus has answered its first question.
         { StatusNotifierWatch leaving(bus); }
@@ -137,7 +132,7 @@ private Q_SLOTS:
     void refusedRegistrationIsLoggedWhileTheItemLives() {
         FakeWatcher watcher;
         QVERIFY(watcher.serve());
-        QDBusConnection bus = newConnection();
+        QDBusConnection bus = newBusConnection();
         LogCapture log;
 
         // One after the other on one connection, so that the answers to both come in order.
