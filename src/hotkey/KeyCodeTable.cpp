@@ -162,47 +162,49 @@ constexpr Key keys[] = {
 #undef KEYPAD_ONLY
 #undef MEDIA
 
-const Key *find(auto predicate) {
-    const auto it = std::ranges::find_if(keys, predicate);
-    return it == std::ranges::end(keys) ? nullptr : &*it;
+// The first row that matches.
+std::optional<Key> rowWhere(auto matches) {
+    const auto it = std::ranges::find_if(keys, matches);
+    return it == std::ranges::end(keys) ? std::nullopt : std::optional<Key>(*it);
+}
+
+std::optional<Key> row(quint32 keyCode) {
+    return rowWhere([keyCode](const Key &k) { return k.keyCode == keyCode; });
+}
+
+quint32 keyCodeOf(const Key &key) {
+    return key.keyCode;
 }
 
 } // namespace
 
 std::optional<quint32> keysym(quint32 keyCode) {
-    if (const Key *key = find([&](const Key &k) { return k.keyCode == keyCode; }))
-        return key->keysym;
-    return std::nullopt;
+    return row(keyCode).transform([](const Key &key) { return key.keysym; });
 }
 
 std::optional<QString> keysymName(quint32 keyCode) {
-    if (const Key *key = find([&](const Key &k) { return k.keyCode == keyCode; }))
-        return QString::fromLatin1(key->name);
-    return std::nullopt;
+    return row(keyCode).transform([](const Key &key) { return QString::fromLatin1(key.name); });
 }
 
 std::optional<QString> displayName(quint32 keyCode) {
-    const Key *key = find([&](const Key &k) { return k.keyCode == keyCode; });
-    if (key && key->displayName)
-        return QString::fromLatin1(key->displayName);
-    return std::nullopt;
+    return row(keyCode).and_then([](const Key &key) {
+        return key.displayName ? std::optional(QString::fromLatin1(key.displayName)) : std::nullopt;
+    });
 }
 
+// 0 is no key at all for both keysyms and Qt keys, and the blank of rows without a second one.
 std::optional<quint32> keyCodeForKeysym(quint32 keysym) {
     if (keysym == 0)
         return std::nullopt;
-    if (const Key *key = find([&](const Key &k) { return k.keysym == keysym || k.altKeysym == keysym; }))
-        return key->keyCode;
-    return std::nullopt;
+    return rowWhere([keysym](const Key &k) { return k.keysym == keysym || k.altKeysym == keysym; })
+        .transform(keyCodeOf);
 }
 
 std::optional<quint32> keyCodeForQtKey(int qtKey, bool keypad) {
     if (qtKey == 0)
         return std::nullopt;
-    if (const Key *key =
-            find([&](const Key &k) { return k.keypad == keypad && (k.qtKey == qtKey || k.altQtKey == qtKey); }))
-        return key->keyCode;
-    return std::nullopt;
+    return rowWhere([=](const Key &k) { return k.keypad == keypad && (k.qtKey == qtKey || k.altQtKey == qtKey); })
+        .transform(keyCodeOf);
 }
 
 } // namespace KeyCodeTable

@@ -20,24 +20,26 @@ template <typename Job> std::unique_ptr<Job> makeJob(const QString &service, con
 
 KeychainSecretStore::KeychainSecretStore(QString service) : m_service(std::move(service)) {}
 
-QCoro::Task<SecretStore::ReadResult> KeychainSecretStore::read(QString name) {
+QCoro::Task<std::expected<std::optional<QString>, QString>> KeychainSecretStore::read(QString name) {
     const auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, name);
     job->start();
     co_await qCoro(job.get(), &QKeychain::Job::finished);
     switch (job->error()) {
     case QKeychain::NoError:
-        co_return ReadResult{Status::Found, job->textData()};
+        co_return job->textData();
     case QKeychain::EntryNotFound:
-        co_return ReadResult{Status::NotFound, {}};
+        co_return std::nullopt;
     default:
-        co_return ReadResult{Status::Unavailable, {}};
+        co_return std::unexpected(job->errorString());
     }
 }
 
-QCoro::Task<bool> KeychainSecretStore::write(QString name, QString text) {
+QCoro::Task<std::expected<void, QString>> KeychainSecretStore::write(QString name, QString text) {
     const auto job = makeJob<QKeychain::WritePasswordJob>(m_service, name);
     job->setTextData(text);
     job->start();
     co_await qCoro(job.get(), &QKeychain::Job::finished);
-    co_return job->error() == QKeychain::NoError;
+    if (job->error() != QKeychain::NoError)
+        co_return std::unexpected(job->errorString());
+    co_return {};
 }

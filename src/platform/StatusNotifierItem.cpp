@@ -4,10 +4,11 @@
 #include "Log.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroDBusPendingReply>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QPointer>
 
 namespace {
 
@@ -58,18 +59,19 @@ bool StatusNotifierItem::publish() {
 }
 
 void StatusNotifierItem::registerWithWatcher() {
-    if (!m_published)
-        return;
+    if (m_published)
+        tellWatcher();
+}
+
+QCoro::Task<> StatusNotifierItem::tellWatcher() {
+    // An item taken down meanwhile has nothing left to report.
+    QPointer<StatusNotifierItem> self(this);
     QDBusMessage call = QDBusMessage::createMethodCall(watcherService, watcherPath, watcherService,
                                                        QStringLiteral("RegisterStatusNotifierItem"));
     call << m_serviceName;
-    auto *pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(pending, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher *answer) {
-        answer->deleteLater();
-        const QDBusPendingReply<> reply = *answer;
-        if (reply.isError())
-            kivoLog(QStringLiteral("The tray's watcher did not take KIVO's item: %1").arg(reply.error().message()));
-    });
+    const QDBusPendingReply<> reply = co_await QDBusPendingReply<>(m_bus.asyncCall(call));
+    if (self && reply.isError())
+        kivoLog(QStringLiteral("The tray's watcher did not take KIVO's item: %1").arg(reply.error().message()));
 }
 
 void StatusNotifierItem::setIcon(const QString &name, const QList<StatusNotifierIcon> &pixmaps) {

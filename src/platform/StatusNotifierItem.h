@@ -2,6 +2,7 @@
 
 #include "StatusNotifierTypes.h"
 
+#include <QCoro/QCoroTask>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QList>
@@ -75,6 +76,8 @@ Q_SIGNALS:
     void contextMenuRequested(const QPoint &position);
 
 private:
+    QCoro::Task<> tellWatcher();
+
     QDBusConnection m_bus;
     QString m_title;
     QString m_serviceName;

@@ -1,11 +1,10 @@
 #include "StatusNotifierWatch.h"
 
-#include <QDBusConnectionInterface>
+#include <QCoro/QCoroDBusPendingReply>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QPointer>
 
 namespace {
 
@@ -31,19 +30,28 @@ StatusNotifierWatch::StatusNotifierWatch(QDBusConnection bus, QObject *parent)
         settle(false);
         return;
     }
+    findOwner();
+}
+
+template <typename Answer>
+QCoro::Task<std::optional<QDBusPendingReply<Answer>>> StatusNotifierWatch::ask(QDBusMessage call) {
+    // The answer may come after the watch is gone.
+    QPointer<StatusNotifierWatch> self(this);
+    const quint64 query = ++m_queries;
+    const QDBusPendingReply<Answer> reply = co_await QDBusPendingReply<Answer>(m_bus.asyncCall(call, queryTimeoutMs));
+    if (!self || query != m_queries)
+        co_return std::nullopt;
+    co_return reply;
+}
+
+QCoro::Task<> StatusNotifierWatch::findOwner() {
     QDBusMessage call =
         QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                                        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
     call << watcherService;
-    const quint64 query = ++m_queries;
-    auto *pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call, queryTimeoutMs), this);
-    connect(pending, &QDBusPendingCallWatcher::finished, this, [this, query](QDBusPendingCallWatcher *answer) {
-        answer->deleteLater();
-        if (query != m_queries)
-            return;
-        const QDBusPendingReply<QString> reply = *answer;
-        ownerChanged(reply.isError() ? QString() : reply.value());
-    });
+    const auto reply = co_await ask<QString>(call);
+    if (reply)
+        ownerChanged(reply->isError() ? QString() : reply->value());
 }
 
 void StatusNotifierWatch::ownerChanged(const QString &owner) {
@@ -61,19 +69,13 @@ void StatusNotifierWatch::hostsChanged() {
         query();
 }
 
-void StatusNotifierWatch::query() {
+QCoro::Task<> StatusNotifierWatch::query() {
     QDBusMessage call = QDBusMessage::createMethodCall(
         m_owner, watcherPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << watcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    const quint64 query = ++m_queries;
-    auto *pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call, queryTimeoutMs), this);
-    connect(pending, &QDBusPendingCallWatcher::finished, this, [this, query](QDBusPendingCallWatcher *answer) {
-        answer->deleteLater();
-        if (query != m_queries)
-            return;
-        const QDBusPendingReply<QDBusVariant> reply = *answer;
-        settle(!reply.isError() && reply.value().variant().toBool());
-    });
+    const auto reply = co_await ask<QDBusVariant>(call);
+    if (reply)
+        settle(!reply->isError() && reply->value().variant().toBool());
 }
 
 void StatusNotifierWatch::settle(bool hostAvailable) {

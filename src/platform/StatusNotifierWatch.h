@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QDBusConnection>
+#include <QDBusPendingReply>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QDBusServiceWatcher;
 
@@ -30,8 +34,11 @@ private Q_SLOTS:
     void hostsChanged();
 
 private:
+    // Sends the call; the reply, or nullopt when the watch is gone or a newer question overtook this one.
+    template <typename Answer> QCoro::Task<std::optional<QDBusPendingReply<Answer>>> ask(QDBusMessage call);
+    QCoro::Task<> findOwner();
     void ownerChanged(const QString &owner);
-    void query();
+    QCoro::Task<> query();
     void settle(bool hostAvailable);
 
     QDBusConnection m_bus;

@@ -1,5 +1,7 @@
 #include "KeychainService.h"
 
+#include "Log.h"
+
 #include <QPointer>
 #include <QSettings>
 
@@ -15,31 +17,26 @@ KeychainService::~KeychainService() = default;
 
 QCoro::Task<QString> KeychainService::readAPIKey() {
     QPointer<KeychainService> self(this);
-    const SecretStore::ReadResult result = co_await m_store->read(apiKeyKey);
+    const auto stored = co_await m_store->read(apiKeyKey);
     if (!self) {
         co_return QString();
     }
-    switch (result.status) {
-    case SecretStore::Status::Found:
-        setSecretStoreAvailable(true);
-        removeLegacyKey();
-        co_return result.text;
-    case SecretStore::Status::NotFound: {
-        setSecretStoreAvailable(true);
-        const QString legacy = legacyKey();
-        // A key given meanwhile is newer than the old copy: moving the old one would overwrite it.
-        if (!legacy.isEmpty() && !m_storeRequested) {
-            storeAPIKey(legacy);
-        }
-        co_return legacy;
-    }
-    case SecretStore::Status::Unavailable:
+    if (!stored) {
         // The old copy stays where it is and is used for this run; a later run with a secret service moves it.
-        setSecretStoreAvailable(false);
+        secretStoreFailed(stored.error());
         co_return legacyKey();
     }
-    Q_UNREACHABLE();
-    co_return QString();
+    setSecretStoreAvailable(true);
+    if (*stored) {
+        removeLegacyKey();
+        co_return **stored;
+    }
+    const QString legacy = legacyKey();
+    // A key given meanwhile is newer than the old copy: moving the old one would overwrite it.
+    if (!legacy.isEmpty() && !m_storeRequested) {
+        storeAPIKey(legacy);
+    }
+    co_return legacy;
 }
 
 void KeychainService::storeAPIKey(QString key) {
@@ -55,14 +52,16 @@ QCoro::Task<> KeychainService::writeQueuedKeys() {
     QPointer<KeychainService> self(this);
     while (m_queuedKey) {
         const QString key = *std::exchange(m_queuedKey, std::nullopt);
-        const bool stored = co_await m_store->write(apiKeyKey, key);
+        const auto written = co_await m_store->write(apiKeyKey, key);
         if (!self) {
             co_return;
         }
-        setSecretStoreAvailable(stored);
-        if (stored) {
-            removeLegacyKey();
+        if (!written) {
+            secretStoreFailed(written.error());
+            continue;
         }
+        setSecretStoreAvailable(true);
+        removeLegacyKey();
     }
     m_writing = false;
     Q_EMIT writesFinished();
@@ -79,6 +78,14 @@ void KeychainService::removeLegacyKey() {
         // A secret in the clear should not outlive this moment, not even until the next automatic sync.
         m_preferences->sync();
     }
+}
+
+void KeychainService::secretStoreFailed(const QString &reason) {
+    // Once when the store goes away, not at each write: the key field saves at every keystroke.
+    if (m_secretStoreAvailable) {
+        kivoLog(QStringLiteral("Secret store unavailable: ") + reason);
+    }
+    setSecretStoreAvailable(false);
 }
 
 void KeychainService::setSecretStoreAvailable(bool available) {

@@ -50,6 +50,8 @@ private:
     QCoro::Task<> writeQueuedKeys();
     QString legacyKey() const;
     void removeLegacyKey();
+    // Logs the reason when the store was available until now.
+    void secretStoreFailed(const QString &reason);
     void setSecretStoreAvailable(bool available);
 
     std::unique_ptr<SecretStore> m_store;

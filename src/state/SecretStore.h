@@ -3,19 +3,16 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <expected>
 #include <optional>
 
 // One text entry in the desktop's secret store, by name. The platform library implements it.
+// A failure means that no secret service answered or it refused; it carries the service's reason.
 class SecretStore {
 public:
-    enum class Status { Found, NotFound, Unavailable };
-    struct ReadResult {
-        Status status;
-        QString text;
-    };
-
     virtual ~SecretStore() = default;
-    virtual QCoro::Task<ReadResult> read(QString name) = 0;
-    // Creates or replaces the entry. Returns false when no secret service took it.
-    virtual QCoro::Task<bool> write(QString name, QString text) = 0;
+    // The entry's text, or nullopt when there is no such entry.
+    virtual QCoro::Task<std::expected<std::optional<QString>, QString>> read(QString name) = 0;
+    // Creates or replaces the entry.
+    virtual QCoro::Task<std::expected<void, QString>> write(QString name, QString text) = 0;
 };

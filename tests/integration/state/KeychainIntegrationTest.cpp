@@ -2,6 +2,7 @@
 #include "DBusNotifier.h"
 #include "HotkeyService.h"
 #include "KeychainSecretStore.h"
+#include "LogCapture.h"
 
 #include "RecordingLoginItem.h"
 #include "RecordingNotifier.h"
@@ -62,9 +63,16 @@ QStringList filesHolding(const QString &secret) {
     return holders;
 }
 
-SecretStore::ReadResult readEntry(KeychainSecretStore &store, const QString &name) {
-    return runTask(store.read(name), answerTimeout)
-        .value_or(SecretStore::ReadResult{SecretStore::Status::Unavailable, {}});
+using ReadAnswer = std::expected<std::optional<QString>, QString>;
+using WriteAnswer = std::expected<void, QString>;
+
+ReadAnswer readEntry(KeychainSecretStore &store, const QString &name) {
+    return runTask(store.read(name), answerTimeout).value_or(std::unexpected(QStringLiteral("no answer in time")));
+}
+
+WriteAnswer writeEntry(KeychainSecretStore &store, const QString &name, const QString &text) {
+    return runTask(store.write(name, text), answerTimeout)
+        .value_or(std::unexpected(QStringLiteral("no answer in time")));
 }
 
 } // namespace
@@ -78,16 +86,14 @@ private Q_SLOTS:
 
     void storesReadsAndReplacesAnEntry() {
         KeychainSecretStore store(QStringLiteral("KIVO test"));
-        QCOMPARE(readEntry(store, QStringLiteral("absent")).status, SecretStore::Status::NotFound);
+        QCOMPARE(readEntry(store, QStringLiteral("absent")), ReadAnswer(std::nullopt));
 
-        QCOMPARE(runTask(store.write(QStringLiteral("entry"), QStringLiteral("first")), answerTimeout), true);
-        QCOMPARE(runTask(store.write(QStringLiteral("entry"), QStringLiteral("second")), answerTimeout), true);
+        QCOMPARE(writeEntry(store, QStringLiteral("entry"), QStringLiteral("first")), WriteAnswer());
+        QCOMPARE(writeEntry(store, QStringLiteral("entry"), QStringLiteral("second")), WriteAnswer());
 
         KeychainSecretStore another(QStringLiteral("KIVO test"));
-        const SecretStore::ReadResult read = readEntry(another, QStringLiteral("entry"));
-        QCOMPARE(read.status, SecretStore::Status::Found);
-        QCOMPARE(read.text, QStringLiteral("second"));
-        QCOMPARE(readEntry(another, QStringLiteral("absent")).status, SecretStore::Status::NotFound);
+        QCOMPARE(readEntry(another, QStringLiteral("entry")), ReadAnswer(QStringLiteral("second")));
+        QCOMPARE(readEntry(another, QStringLiteral("absent")), ReadAnswer(std::nullopt));
     }
 
     void movesAnOldPlaintextKeyIntoTheKeyring() {
@@ -102,9 +108,7 @@ private Q_SLOTS:
         QCOMPARE(filesHolding(QStringLiteral("sk-legacy-0001")), QStringList());
 
         KeychainSecretStore store;
-        const SecretStore::ReadResult read = readEntry(store, entry);
-        QCOMPARE(read.status, SecretStore::Status::Found);
-        QCOMPARE(read.text, QStringLiteral("sk-legacy-0001"));
+        QCOMPARE(readEntry(store, entry), ReadAnswer(QStringLiteral("sk-legacy-0001")));
 
         const auto next = startState();
         QVERIFY(next);
@@ -135,17 +139,27 @@ class WithoutSecretServiceTest : public QObject {
 private Q_SLOTS:
     void init() { QFile::remove(preferencesPath()); }
 
+    // Both fail with the bus's own reason, which is what the log carries.
     void theStoreReportsItselfUnavailable() {
         KeychainSecretStore store;
-        QCOMPARE(readEntry(store, entry).status, SecretStore::Status::Unavailable);
-        QCOMPARE(runTask(store.write(entry, QStringLiteral("sk-nowhere")), answerTimeout), false);
+        const ReadAnswer read = readEntry(store, entry);
+        QVERIFY(!read);
+        QVERIFY2(read.error().contains(QStringLiteral("org.freedesktop.secrets")), qPrintable(read.error()));
+        const WriteAnswer written = writeEntry(store, entry, QStringLiteral("sk-nowhere"));
+        QVERIFY(!written);
+        QVERIFY2(written.error().contains(QStringLiteral("org.freedesktop.secrets")), qPrintable(written.error()));
     }
 
     void aTypedKeyLivesInMemoryOnly() {
         {
+            LogCapture log;
             const auto state = startState();
             QVERIFY(state);
             QVERIFY(!state->secretStoreAvailable());
+            const QString prefix = QStringLiteral("[KIVO] Secret store unavailable: ");
+            const QStringList refusals = log.lines().filter(prefix);
+            QCOMPARE(refusals.size(), 1);
+            QVERIFY2(refusals.first().size() > prefix.size(), qPrintable(refusals.first()));
             state->setApiKey(QStringLiteral("sk-memory-0003"));
             state->saveSettings();
             QVERIFY(waitForWrites(*state));

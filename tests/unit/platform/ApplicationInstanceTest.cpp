@@ -2,6 +2,8 @@
 #include "LaunchToken.h"
 #include "LogCapture.h"
 
+#include "NewBusConnection.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -19,14 +21,6 @@ namespace {
 
 const QString appId = QStringLiteral("chat.kivo.KIVO.Test");
 const QString interfaceName = QStringLiteral("org.freedesktop.Application");
-
-int s_connections = 0;
-
-// Each side of a test talks over a connection of its own, as two processes would.
-QDBusConnection newConnection() {
-    return QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                         QStringLiteral("instance-test-%1").arg(++s_connections));
-}
 
 bool nameHasOwner(const QDBusConnection &bus) {
     const QDBusReply<bool> reply = bus.interface()->isServiceRegistered(appId);
@@ -93,7 +87,7 @@ private:
     QDBusConnection m_runningBus{QString()};
 
     void startRunning() {
-        m_runningBus = newConnection();
+        m_runningBus = newBusConnection();
         m_running = std::make_unique<ApplicationInstance>(appId, m_runningBus);
         const auto claimed = m_running->claim();
         QVERIFY2(claimed.has_value(), qPrintable(claimed ? QString() : claimed.error()));
@@ -148,7 +142,7 @@ private Q_SLOTS:
         CommandSpies spies(m_running.get());
 
         const LaunchToken token{QStringLiteral("wayland-token-1"), QStringLiteral("launcher-42_TIME1234")};
-        ApplicationInstance later(appId, newConnection());
+        ApplicationInstance later(appId, newBusConnection());
         QCOMPARE(later.handOver(command, token), std::optional<int>(0));
 
         QCOMPARE(spies.fired(), QList<QByteArray>{signature(signal)});
@@ -161,7 +155,7 @@ private Q_SLOTS:
 
     // The first launch keeps the name; its own command is carried out by the app, not sent anywhere.
     void firstLaunchBecomesTheInstance() {
-        ApplicationInstance first(appId, newConnection());
+        ApplicationInstance first(appId, newBusConnection());
         QSignalSpy toggles(&first, &ApplicationInstance::toggleRequested);
         QCOMPARE(first.handOver(ApplicationInstance::Command::Toggle, {}), std::nullopt);
         QVERIFY(nameHasOwner(QDBusConnection::sessionBus()));
@@ -175,7 +169,7 @@ private Q_SLOTS:
 
     // Quitting never starts KIVO: with none running it says so and succeeds.
     void quitWithNoneRunning() {
-        ApplicationInstance launch(appId, newConnection());
+        ApplicationInstance launch(appId, newBusConnection());
         QCOMPARE(launch.handOver(ApplicationInstance::Command::Quit, {}), std::optional<int>(0));
         QVERIFY(!nameHasOwner(QDBusConnection::sessionBus()));
     }
@@ -215,7 +209,7 @@ private Q_SLOTS:
         startRunning();
         CommandSpies spies(m_running.get());
 
-        const QDBusMessage reply = callInstance(newConnection(), method, arguments);
+        const QDBusMessage reply = callInstance(newBusConnection(), method, arguments);
         if (error.isEmpty()) {
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
             QCOMPARE(spies.fired(), QList<QByteArray>{signature(signal)});
@@ -245,9 +239,9 @@ private Q_SLOTS:
 
     // A name that is owned by something that does not answer the interface: the launch fails with a reason.
     void handOverToAnOwnerThatDoesNotAnswer() {
-        QDBusConnection squatter = newConnection();
+        QDBusConnection squatter = newBusConnection();
         QVERIFY(squatter.registerService(appId));
-        ApplicationInstance later(appId, newConnection());
+        ApplicationInstance later(appId, newBusConnection());
         QCOMPARE(later.handOver(ApplicationInstance::Command::Toggle, {}, std::chrono::seconds(5)),
                  std::optional<int>(1));
         QVERIFY(squatter.unregisterService(appId));
@@ -270,7 +264,7 @@ private Q_SLOTS:
     void nameIsReleasedWithTheInstance() {
         startRunning();
         m_running.reset();
-        ApplicationInstance next(appId, newConnection());
+        ApplicationInstance next(appId, newBusConnection());
         QVERIFY(*next.claim());
     }
 };

@@ -1,5 +1,7 @@
 #include "DBusNotifier.h"
 
+#include "NewBusConnection.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QTest>
@@ -10,13 +12,6 @@ namespace {
 
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
-
-int s_connections = 0;
-
-QDBusConnection newConnection() {
-    return QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                         QStringLiteral("notifier-test-%1").arg(++s_connections));
-}
 
 // A notification daemon on the test bus: it answers as a daemon does, remembers what it was sent, and
 // sends the signals a click makes.
@@ -66,7 +61,7 @@ public Q_SLOTS:
 
 private:
     QStringList m_capabilities;
-    QDBusConnection m_bus = newConnection();
+    QDBusConnection m_bus = newBusConnection();
 };
 
 } // namespace
@@ -84,7 +79,7 @@ private:
     void start(const QStringList &capabilities) {
         m_daemon = std::make_unique<FakeDaemon>(capabilities);
         QVERIFY(m_daemon->serve());
-        m_notifier = std::make_unique<DBusNotifier>(QStringLiteral("chat.kivo.KIVO"), newConnection());
+        m_notifier = std::make_unique<DBusNotifier>(QStringLiteral("chat.kivo.KIVO"), newBusConnection());
         m_notifier->setActivationHandler([this](const QString &token) { m_activations.append(token); });
     }
 
@@ -150,7 +145,7 @@ private Q_SLOTS:
         const uint id = post();
         QVERIFY(id);
         if (what == QLatin1String("forged")) {
-            QDBusConnection forger = newConnection();
+            QDBusConnection forger = newBusConnection();
             FakeDaemon::sendFrom(forger, QStringLiteral("ActivationToken"), {id, QStringLiteral("forged")});
             FakeDaemon::sendFrom(forger, QStringLiteral("ActionInvoked"), {id, QStringLiteral("default")});
         } else if (what == QLatin1String("unknown id")) {

@@ -1,5 +1,6 @@
 #include "KeychainService.h"
 
+#include "LogCapture.h"
 #include "MemorySecretStore.h"
 #include "RunTask.h"
 
@@ -150,20 +151,36 @@ private Q_SLOTS:
         QVERIFY(!f.storedPreference().isValid());
     }
 
+    // The reason reaches the log once each time the store goes away, not at every refused write.
     void availabilityFollowsTheLastAnswer() {
         Fixture f;
+        LogCapture log;
         QSignalSpy availability(f.service.get(), &KeychainService::secretStoreAvailableChanged);
+        const QString refused = QStringLiteral("[KIVO] Secret store unavailable: No secret service here");
         f.secrets->available = false;
         f.service->storeAPIKey(QStringLiteral("k"));
         QVERIFY(f.waitForWrites());
+        QCOMPARE(readKey(*f.service), QString());
+        f.service->storeAPIKey(QStringLiteral("ke"));
+        QVERIFY(f.waitForWrites());
         QVERIFY(!f.service->secretStoreAvailable());
+        QCOMPARE(log.lines(), QStringList{refused});
 
         f.secrets->available = true;
-        f.service->storeAPIKey(QStringLiteral("k"));
+        f.service->storeAPIKey(QStringLiteral("key"));
         QVERIFY(f.waitForWrites());
         QVERIFY(f.service->secretStoreAvailable());
         QCOMPARE(availability.count(), 2);
-        QCOMPARE(f.secrets->entries.value(entry), QStringLiteral("k"));
+        QCOMPARE(f.secrets->entries.value(entry), QStringLiteral("key"));
+
+        f.secrets->available = false;
+        f.secrets->refusal = QStringLiteral("The name org.freedesktop.secrets was not provided\nby any .service files");
+        f.service->storeAPIKey(QStringLiteral("key2"));
+        QVERIFY(f.waitForWrites());
+        QCOMPARE(log.lines(),
+                 (QStringList{refused, QStringLiteral("[KIVO] Secret store unavailable: The name "
+                                                      "org.freedesktop.secrets was not provided\\nby any .service "
+                                                      "files")}));
     }
 };
 
