@@ -35,19 +35,9 @@ AppDelegate *s_shared = nullptr;
 
 const QString appName = QStringLiteral("KIVO");
 
-// How long after a focus-loss close the tray click that caused it may still arrive. Where the host says
-// where the icon is and the pointer is on it, that click is certain to follow, however busy the machine;
-// elsewhere any close might be that click, so the window stays short.
-constexpr auto sameClickOnIcon = std::chrono::milliseconds(3000);
-constexpr auto sameClickAnywhere = std::chrono::milliseconds(400);
-
-// How long the panel waits for the tray host to show the icon's window before it is built anyway.
-constexpr auto popoverBuildDelay = std::chrono::milliseconds(1000);
 // How long after the icon's window first shows the panel is built: the host's docking takes a few
 // more round trips, and building holds the event loop for tens of milliseconds.
 constexpr auto popoverBuildAfterExpose = std::chrono::milliseconds(200);
-// The longest an opening waits for the panel's first frame before it starts its loads anyway.
-constexpr auto firstFrameWait = std::chrono::milliseconds(100);
 
 // The views sit centred in their window: the panel's content takes a new size at once, its
 // window only at the next opening.
@@ -73,8 +63,8 @@ QString commandName() {
 
 } // namespace
 
-AppDelegate::AppDelegate(StateFactory makeState, QObject *parent)
-    : QObject(parent), m_makeState(std::move(makeState)) {}
+AppDelegate::AppDelegate(StateFactory makeState, ShellTimings timings, QObject *parent)
+    : QObject(parent), m_makeState(std::move(makeState)), m_timings(timings) {}
 
 AppDelegate::~AppDelegate() {
     if (s_shared == this)
@@ -109,7 +99,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     // gets them after a short wait. A click that comes sooner makes them on the spot. Nothing is
     // fetched until the panel opens.
     qApp->installEventFilter(this);
-    QTimer::singleShot(popoverBuildDelay, this, &AppDelegate::createPopover);
+    QTimer::singleShot(m_timings.popoverBuildDelay, this, &AppDelegate::createPopover);
 }
 
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event) {
@@ -249,7 +239,7 @@ void AppDelegate::startLoadsAfterFirstFrame() {
         m_state->reloadHistory();
     };
     connect(m_popover.get(), &QQuickWindow::frameSwapped, this, start, Qt::SingleShotConnection);
-    QTimer::singleShot(firstFrameWait, this, start);
+    QTimer::singleShot(m_timings.firstFrameWait, this, start);
 }
 
 void AppDelegate::closePopover() {
@@ -296,7 +286,7 @@ void AppDelegate::popoverActiveChanged() {
     // icon is, any close might be that click.
     const QRect icon = m_statusItem->geometry();
     if (icon.isEmpty() || icon.contains(QCursor::pos())) {
-        m_sameClickWindow = icon.isEmpty() ? sameClickAnywhere : sameClickOnIcon;
+        m_sameClickWindow = icon.isEmpty() ? m_timings.sameClickAnywhere : m_timings.sameClickOnIcon;
         m_closedByDesktop.start();
     } else {
         m_closedByDesktop.invalidate();

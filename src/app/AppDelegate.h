@@ -18,6 +18,19 @@ class QQmlEngine;
 class QQuickItem;
 class TrayIcon;
 
+// The shell's own waits. Tests shorten them; the dev build may too (main.cpp).
+struct ShellTimings {
+    // How long after a focus-loss close the tray click that caused it may still arrive. Where the host says
+    // where the icon is and the pointer is on it, that click is certain to follow, however busy the machine;
+    // elsewhere any close might be that click, so the window stays short.
+    std::chrono::milliseconds sameClickOnIcon{3000};
+    std::chrono::milliseconds sameClickAnywhere{400};
+    // How long the panel waits for the tray host to show the icon's window before it is built anyway.
+    std::chrono::milliseconds popoverBuildDelay{1000};
+    // The longest an opening waits for the panel's first frame before it starts its loads anyway.
+    std::chrono::milliseconds firstFrameWait{100};
+};
+
 // The application's shell: the tray icon with its menu, the chat panel that hangs under it, and
 // the settings window. Lives as long as the process.
 class AppDelegate : public QObject {
@@ -28,7 +41,7 @@ public:
     // the key and grabbing the shortcut then do not hold up the icon.
     using StateFactory = std::function<AppState *()>;
 
-    explicit AppDelegate(StateFactory makeState, QObject *parent = nullptr);
+    explicit AppDelegate(StateFactory makeState, ShellTimings timings = {}, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     // The delegate, once launch has finished.
@@ -76,6 +89,7 @@ private:
     void openWithoutTray();
 
     StateFactory m_makeState;
+    ShellTimings m_timings;
     AppState *m_state = nullptr;
     TrayIcon *m_statusItem = nullptr;
     std::optional<std::chrono::milliseconds> m_noTrayDelay = std::chrono::milliseconds(5000);

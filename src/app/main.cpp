@@ -53,20 +53,32 @@ int main(int argc, char *argv[]) {
     if (const std::optional<int> handedOver = instance.handOver(*command, launchToken))
         return *handedOver;
 
+    ShellTimings timings;
+#ifdef KIVO_DEV_BUILD
+    // End-to-end tests click faster than a person does: they may shorten the time during which a tray click
+    // is taken as the one that closed the panel. The production build has no such switch.
+    bool sameClickSet = false;
+    const int sameClick = qEnvironmentVariableIntValue("KIVO_DEV_SAME_CLICK_MS", &sameClickSet);
+    if (sameClickSet && sameClick >= 0)
+        timings.sameClickOnIcon = timings.sameClickAnywhere = std::chrono::milliseconds(sameClick);
+#endif
+
     // The state outlives the delegate and the views it makes.
     std::unique_ptr<AppState> state;
-    AppDelegate delegate([&state] {
-        HotkeyService::shared().setBackend(HotkeyBackends::createForPlatform());
-        AppState::Services services;
-        services.serverURL = QStringLiteral(KIVO_ORIGIN);
-        services.secretStore = std::make_unique<KeychainSecretStore>();
-        services.notifier = std::make_unique<DBusNotifier>(appId);
-        services.loginItem = std::make_unique<XdgAutostart>(appId, QApplication::applicationFilePath());
-        services.hotkeys = &HotkeyService::shared();
-        state = std::make_unique<AppState>(std::move(services));
-        AppState::setShared(state.get());
-        return state.get();
-    });
+    AppDelegate delegate(
+        [&state] {
+            HotkeyService::shared().setBackend(HotkeyBackends::createForPlatform());
+            AppState::Services services;
+            services.serverURL = QStringLiteral(KIVO_ORIGIN);
+            services.secretStore = std::make_unique<KeychainSecretStore>();
+            services.notifier = std::make_unique<DBusNotifier>(appId);
+            services.loginItem = std::make_unique<XdgAutostart>(appId, QApplication::applicationFilePath());
+            services.hotkeys = &HotkeyService::shared();
+            state = std::make_unique<AppState>(std::move(services));
+            AppState::setShared(state.get());
+            return state.get();
+        },
+        timings);
     delegate.applicationDidFinishLaunching();
 
     QObject::connect(&instance, &ApplicationInstance::activateRequested, &delegate, &AppDelegate::activate);

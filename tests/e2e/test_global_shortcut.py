@@ -2,7 +2,6 @@
 
 import os
 import subprocess
-import time
 import unittest
 
 from kivo_e2e import x11
@@ -43,9 +42,17 @@ class GlobalShortcutTest(KivoTestCase):
     def panel_open(self):
         return window_of_size(self, PANEL_SIZE) is not None
 
+    def active_size(self):
+        active = x11.active_window()
+        return next(((window.width, window.height) for window in x11.visible_windows(self.app.wm_class)
+                     if window.id == active), None)
+
     def press(self, combination, opens):
-        # A person takes a moment between two presses; the panel's focus handling needs it after a close.
-        time.sleep(0.6)
+        # The press comes once the window manager has settled the keyboard where a person would find it: on the
+        # panel to close it, on the settings window to open it (given back once the panel closed). A press that
+        # came sooner would open a panel that the late focus change then takes down as a click elsewhere.
+        size = SETTINGS_SIZE if opens else PANEL_SIZE
+        wait_until(lambda: self.active_size() == size, f"the keyboard on the {'settings window' if opens else 'panel'}")
         x11.key(combination)
         wait_until(lambda: self.panel_open() == opens, f"the panel {'open' if opens else 'closed'} after {combination}")
 

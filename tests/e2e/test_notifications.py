@@ -40,7 +40,6 @@ class NotificationTest(KivoTestCase):
                 # A click on the desktop elsewhere closes the panel, as a click on the icon would.
                 x11.click_at(200, 600)
                 wait_until(lambda: self.panel_window() is None, "the panel closed by a click outside it")
-                self.pause_like_a_person()
 
                 wait_until(notifications.on_screen, "a notification on screen", timeout=15)
                 self.snap(f"notified-{index}")

@@ -45,7 +45,6 @@ class PanelTest(KivoTestCase):
 
         x11.key("Escape")
         wait_until(lambda: self.panel_window() is None, "the panel closed by Escape")
-        self.pause_like_a_person()
         self.open_panel()
         self.service.wait_for_requests("/v0/api/data", 3)
 

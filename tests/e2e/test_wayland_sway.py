@@ -15,7 +15,6 @@ import secrets
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
 import dbus
@@ -195,7 +194,10 @@ class WaylandSwayTest(unittest.TestCase):
                 shutil.copy(os.path.join(folder, name), self.artefacts)
 
     def test_icon_in_waybar_activate_opens_the_panel_and_typed_text_is_sent(self):
-        kivo = self.session.start("kivo", [os.environ["KIVO_DEV_BINARY"]], env={"QT_QPA_PLATFORM": "wayland"})
+        # This test's activations come from no click that could have taken the focus away, so KIVO is told to take
+        # none of them as the click that closed the panel (the shell's unit tests cover that rule).
+        kivo = self.session.start("kivo", [os.environ["KIVO_DEV_BINARY"]],
+                                  env={"QT_QPA_PLATFORM": "wayland", "KIVO_DEV_SAME_CLICK_MS": "0"})
 
         watcher = self.session.bus.get_object(WATCHER, "/StatusNotifierWatcher")
         registered = wait_until(lambda: [str(name) for name in watcher.Get(
@@ -234,10 +236,10 @@ class WaylandSwayTest(unittest.TestCase):
 
         # Opened again, the panel shows the exchange as the service now has it.
         keyboard.wait(timeout=10)
-        wait_until(lambda: not self._focused(pid), "the panel closed once the keyboard left")
-        # KIVO takes an activation that comes right after the panel lost the focus as the same gesture (on a
-        # tray that does not say where its icon is, for 400 ms): a person's next click comes later.
-        time.sleep(0.6)
+        # Gone from sway's tree, not only unfocused: KIVO itself has hidden it, so the next activation finds it
+        # closed.
+        wait_until(lambda: not [window for window in self.session.windows() if window["pid"] == pid],
+                   "the panel closed once the keyboard left")
         item.Activate(dbus.Int32(9), dbus.Int32(13), dbus_interface=ITEM)
         wait_until(lambda: self._focused(pid), "the panel opened again")
         self.service.wait_for_requests("/v0/api/data", 2)

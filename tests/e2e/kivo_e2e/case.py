@@ -6,7 +6,6 @@ import secrets
 import shutil
 import sys
 import tempfile
-import time
 import unittest
 import urllib.parse
 
@@ -108,14 +107,6 @@ class KivoTestCase(unittest.TestCase):
     def close_panel(self):
         self.click_icon()
         wait_until(lambda: self.panel_window() is None, "the panel gone after a second click on the tray icon")
-        self.pause_like_a_person()
-
-    def pause_like_a_person(self):
-        """KIVO takes a tray click that comes right after the panel lost the focus as part of the same gesture
-        (the click itself took the focus away), so a person's next click comes a little later. The accessible
-        tree answers only once KIVO has handled what came before, so the pause starts from there."""
-        self.ui()
-        time.sleep(0.5)
 
     # --- the accessible tree ----------------------------------------------------------------------------------
 

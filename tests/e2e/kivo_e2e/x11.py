@@ -131,6 +131,14 @@ def windows_named(name):
         return []
 
 
+def active_window():
+    """The id of the window the window manager has given the keyboard (_NET_ACTIVE_WINDOW), or None."""
+    try:
+        return int(_run("xdotool", "getactivewindow"))
+    except subprocess.CalledProcessError:  # no window has it
+        return None
+
+
 def net_wm_state(wid):
     """The window's _NET_WM_STATE atoms by name."""
     return re.findall(r"_NET_WM_STATE_\w+", _run("xprop", "-id", str(wid), "_NET_WM_STATE"))

@@ -35,6 +35,16 @@ QTextDocument *documentOf(QQuickItem *textEdit) {
     return quick ? quick->textDocument() : nullptr;
 }
 
+bool holdsAnImage(const QTextDocument *document) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().isImageFormat())
+                return true;
+        }
+    }
+    return false;
+}
+
 // The foreground the highlighter laid on each character of the document; invalid where none.
 // Block separators carry no format of their own and read as std::nullopt.
 QList<std::optional<QColor>> foregrounds(QTextDocument *document) {
@@ -172,10 +182,12 @@ private Q_SLOTS:
         QCOMPARE(panel.find("bannerText")->property("text").toString(),
                  QStringLiteral("Failed to load history: ") + markup);
 
-        // Draw a few frames, then see whether anything reached for the image.
+        // Nothing shown can reach for the image: the bubble's document holds no image and the banner reads its
+        // text as plain text. Once a frame is drawn, nothing has knocked at the probe either.
+        QVERIFY(!holdsAnImage(documentOf(bubbleText)));
+        QCOMPARE(panel.find("bannerText")->property("textFormat").toInt(), int(Qt::PlainText));
         QVERIFY(!panel.window->grabWindow().isNull());
-        QTest::qWait(200);
-        QVERIFY(!probe.hasPendingConnections());
+        QVERIFY(!probe.waitForNewConnection(0));
     }
 
     void runsColourTheRightCharacters_data() {

@@ -11,6 +11,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <functional>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(KIVO_StatePlugin)
 Q_IMPORT_QML_PLUGIN(KIVO_ThemePlugin)
@@ -64,6 +65,9 @@ class PanelViewsTest : public QObject {
     Q_OBJECT
 
 private:
+    // One service for the class, back to its start state before each test.
+    std::unique_ptr<DevService> m_service;
+
     // A state that is waiting for a reply: the dev service holds the chat answer back for a while.
     static bool startSlowSend(PanelFixture &panel, DevService &service, const QString &text) {
         panel.state->setApiKey(DevService::defaultKey());
@@ -77,7 +81,11 @@ private Q_SLOTS:
     void initTestCase() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         QQuickStyle::setStyle(QStringLiteral("Fusion"));
+        m_service = std::make_unique<DevService>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
     }
+
+    void init() { QVERIFY2(m_service->reset(), qPrintable(m_service->errorString())); }
 
     void bannerNeedsBothTheFlagAndAText() {
         PanelFixture panel(popoverQml);
@@ -117,8 +125,7 @@ private Q_SLOTS:
     }
 
     void bannerShowsServiceTextAsTypedOnAtMostTwoLines() {
-        DevService service;
-        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        DevService &service = *m_service;
         const QString serviceText = QStringLiteral("<b>bold</b> one\ntwo\nthree\nfour ") + QString(300, u'x');
         QVERIFY(service.script(
             {.path = QStringLiteral("/v0/api/data"),
@@ -140,8 +147,7 @@ private Q_SLOTS:
     }
 
     void segmentMarkerStandsLeftOfTheSettingsButton() {
-        DevService service;
-        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        DevService &service = *m_service;
         QVERIFY(service.setState({{"segment", true}}));
         PanelFixture panel(popoverQml, service.origin());
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
@@ -178,8 +184,7 @@ private Q_SLOTS:
     // Every symbol the panel draws exists among the resources, the typing indicator's and the
     // banner's included.
     void everySymbolIsFound() {
-        DevService service;
-        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        DevService &service = *m_service;
         PanelFixture panel(popoverQml, service.origin());
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
         panel.state->send(QStringLiteral("no key yet"));
@@ -212,8 +217,7 @@ private Q_SLOTS:
 
     // Which of placeholder, typing indicator and load-more row show, as the conversation changes.
     void rowsFollowTheConversation() {
-        DevService service;
-        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        DevService &service = *m_service;
         PanelFixture panel(popoverQml, service.origin());
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
         auto *list = panel.find("messageList");
@@ -291,8 +295,7 @@ private Q_SLOTS:
     }
 
     void viewRestingAtTheBottomStaysThere() {
-        DevService service;
-        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        DevService &service = *m_service;
         PanelFixture panel(popoverQml, service.origin());
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
         panel.state->setMessages(conversation(12));
@@ -325,8 +328,7 @@ private Q_SLOTS:
     }
 
     void eachLoadingGetsAFreshIndicator() {
-        DevService service;
-        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        DevService &service = *m_service;
         PanelFixture panel(popoverQml, service.origin());
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
 
@@ -370,8 +372,7 @@ private Q_SLOTS:
     }
 
     void returnSendsTheTrimmedTextAndEmptiesTheField() {
-        DevService service;
-        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        DevService &service = *m_service;
         PanelFixture panel(popoverQml, service.origin());
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
         panel.state->setApiKey(DevService::defaultKey());
@@ -389,8 +390,7 @@ private Q_SLOTS:
 
     // A send refused for lack of a key must not lose what was typed: once a key is set, Return sends it.
     void returnWithoutAKeyKeepsTheTextForTheRetry() {
-        DevService service;
-        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        DevService &service = *m_service;
         PanelFixture panel(popoverQml, service.origin());
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
         auto *field = panel.find("inputField");
@@ -423,8 +423,7 @@ private Q_SLOTS:
 
     void returnWhileTheKeyIsReadSendsOnce() {
         QFETCH(bool, keyStored);
-        DevService service;
-        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        DevService &service = *m_service;
         PanelFixture panel(popoverQml, service.origin(), QSize(380, 500), PanelFixture::StoredKey::Held);
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
         if (keyStored)
@@ -517,8 +516,7 @@ private Q_SLOTS:
     }
 
     void fieldRefusesInputWhileLoadingAndTakesTheFocusBackAfter() {
-        DevService service;
-        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        DevService &service = *m_service;
         PanelFixture panel(popoverQml, service.origin());
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
         auto *field = panel.find("inputField");

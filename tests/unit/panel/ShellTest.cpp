@@ -2,6 +2,7 @@
 #include "DevService.h"
 #include "MenuBarImage.h"
 #include "PanelPlacement.h"
+#include "SharedStateScope.h"
 #include "StateHarness.h"
 #include "TrayIcon.h"
 #include "WindowActivation.h"
@@ -17,6 +18,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <chrono>
 
 namespace {
 
@@ -42,6 +46,14 @@ bool writeSolidPng(const QString &path) {
 bool panelIs(AppDelegate &delegate, AppState &state, bool open) {
     return delegate.popover() && delegate.popover()->isVisible() == open && state.isPopoverVisible() == open &&
            (state.segmentPollTimer() != nullptr) == open;
+}
+
+// Returns once a timer of the given length, started now, has fired. Qt fires timers of one length in the
+// order they were started, so the shell's own timer of that length, started before, has fired by then.
+bool waitPast(std::chrono::milliseconds delay) {
+    bool fired = false;
+    QTimer::singleShot(delay, Qt::PreciseTimer, [&fired] { fired = true; });
+    return QTest::qWaitFor([&fired] { return fired; }, int(delay.count()) + 5000);
 }
 
 int historyRequests(DevService &service) {
@@ -204,7 +216,7 @@ private Q_SLOTS:
         StateHarness harness;
         harness.serverURL = service.origin();
         const auto state = harness.make();
-        AppState::setShared(state.get());
+        const SharedStateScope sharedState(state.get());
         state->requestApiKey();
         QTRY_VERIFY(state->isApiKeyLoaded());
         state->setApiKey(DevService::defaultKey());
@@ -244,10 +256,9 @@ private Q_SLOTS:
         QVERIFY(service.clearRequests());
         delegate.togglePopover();
         delegate.togglePopover();
-        QTest::qWait(300);
+        QVERIFY(waitPast(ShellTimings().firstFrameWait));
         QVERIFY(panelIs(delegate, *state, false));
         QVERIFY(service.requests().isEmpty());
-        AppState::setShared(nullptr);
     }
 
     // Losing the focus and Escape close the panel the way the toggle does; the tray click that took
@@ -255,7 +266,7 @@ private Q_SLOTS:
     void desktopClosesThePanelLikeTheToggle() {
         StateHarness harness;
         const auto state = harness.make();
-        AppState::setShared(state.get());
+        const SharedStateScope sharedState(state.get());
         AppDelegate delegate([&state] { return state.get(); });
         delegate.setNoTrayDelay(std::nullopt);
         delegate.applicationDidFinishLaunching();
@@ -276,7 +287,21 @@ private Q_SLOTS:
         QTRY_VERIFY(delegate.popover()->isActive());
         QTest::keyClick(delegate.popover(), Qt::Key_Escape);
         QVERIFY(panelIs(delegate, *state, false));
-        AppState::setShared(nullptr);
+
+        // A click that comes once that gesture is over is the user's next one, and opens it again. (The
+        // offscreen platform leaves a hidden window active, so the keyboard goes elsewhere first.)
+        QWindow elsewhereAgain;
+        elsewhereAgain.show();
+        elsewhereAgain.requestActivate();
+        QTRY_VERIFY(elsewhereAgain.isActive());
+        Q_EMIT delegate.statusItem()->activated(QPoint());
+        QTRY_VERIFY(panelIs(delegate, *state, true));
+        QTRY_VERIFY(delegate.popover()->isActive());
+        elsewhere.requestActivate();
+        QTRY_VERIFY(panelIs(delegate, *state, false));
+        QVERIFY(waitPast(ShellTimings().sameClickAnywhere));
+        Q_EMIT delegate.statusItem()->activated(QPoint());
+        QTRY_VERIFY(panelIs(delegate, *state, true));
     }
 
     // The panel is built a while after launch; a click that comes sooner opens it at once, and the
@@ -284,8 +309,10 @@ private Q_SLOTS:
     void clickBeforeThePanelIsBuiltOpensItAtOnce() {
         StateHarness harness;
         const auto state = harness.make();
-        AppState::setShared(state.get());
-        AppDelegate delegate([&state] { return state.get(); });
+        const SharedStateScope sharedState(state.get());
+        ShellTimings timings;
+        timings.popoverBuildDelay = std::chrono::milliseconds(50);
+        AppDelegate delegate([&state] { return state.get(); }, timings);
         delegate.setNoTrayDelay(std::nullopt);
         delegate.applicationDidFinishLaunching();
         QVERIFY(!delegate.popover());
@@ -293,12 +320,11 @@ private Q_SLOTS:
         Q_EMIT delegate.statusItem()->activated(QPoint());
         QTRY_VERIFY(panelIs(delegate, *state, true));
         const QPointer<QQuickWindow> panel = delegate.popover();
-        QTest::qWait(1500);
+        QVERIFY(waitPast(timings.popoverBuildDelay));
         QCOMPARE(delegate.popover(), panel.data());
         QTRY_VERIFY(panelIs(delegate, *state, true));
         delegate.togglePopover();
         QVERIFY(panelIs(delegate, *state, false));
-        AppState::setShared(nullptr);
     }
 
     // The state is made once, after the icon is up and before the panel, so that reading the
@@ -306,7 +332,7 @@ private Q_SLOTS:
     void stateIsMadeOnceAfterTheIcon() {
         StateHarness harness;
         const auto state = harness.make();
-        AppState::setShared(state.get());
+        const SharedStateScope sharedState(state.get());
         AppDelegate *delegateSeen = nullptr;
         int made = 0;
         bool iconWasUp = false;
@@ -329,7 +355,6 @@ private Q_SLOTS:
         QVERIFY(panelIs(delegate, *state, false));
         delegate.openSettings();
         QCOMPARE(made, 1);
-        AppState::setShared(nullptr);
     }
 
     // Commands of later launches and clicks on a reply's notification: opening never closes an open
@@ -337,7 +362,7 @@ private Q_SLOTS:
     void launchCommandsAndNotificationClicksReachTheShell() {
         StateHarness harness;
         const auto state = harness.make();
-        AppState::setShared(state.get());
+        const SharedStateScope sharedState(state.get());
         state->requestApiKey();
         QTRY_VERIFY(state->isApiKeyLoaded());
         AppDelegate delegate([&state] { return state.get(); });
@@ -361,7 +386,6 @@ private Q_SLOTS:
 
         delegate.showSettings({});
         QVERIFY(delegate.settingsWindow() && delegate.settingsWindow()->isVisible());
-        AppState::setShared(nullptr);
     }
 
     // The id comes from another program on the bus: it may end the launch it names, and add nothing of its own
@@ -401,7 +425,7 @@ private Q_SLOTS:
         StateHarness harness;
         const auto state = harness.make();
         state->setHotkeyEnabled(hotkeyEnabled);
-        AppState::setShared(state.get());
+        const SharedStateScope sharedState(state.get());
         AppDelegate delegate([&state] { return state.get(); });
         // The offscreen platform has no tray of any kind.
         delegate.setNoTrayDelay(std::chrono::milliseconds(50));
@@ -418,13 +442,12 @@ private Q_SLOTS:
         // It was opened as a click opens it, and closes the same way.
         delegate.togglePopover();
         QVERIFY(panelIs(delegate, *state, false));
-        AppState::setShared(nullptr);
     }
 
     void settingsWindowIsOneAndComesToTheFront() {
         StateHarness harness;
         const auto state = harness.make();
-        AppState::setShared(state.get());
+        const SharedStateScope sharedState(state.get());
         // The window checks the connection at once; without a key that needs no service.
         state->requestApiKey();
         QTRY_VERIFY(state->isApiKeyLoaded());
@@ -446,7 +469,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!first);
         delegate.openSettings();
         QVERIFY(delegate.settingsWindow() && delegate.settingsWindow()->isVisible());
-        AppState::setShared(nullptr);
     }
 };
 

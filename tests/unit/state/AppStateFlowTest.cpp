@@ -311,7 +311,7 @@ private Q_SLOTS:
         h.secrets->holdAnswers = true;
         const auto state = h.make();
         auto loading = state->loadHistory();
-        QTest::qWait(50);
+        QTRY_COMPARE(h.secrets->held.size(), size_t(1));
         QVERIFY(m_service->requests().isEmpty());
 
         h.secrets->releaseNewestFirst();

@@ -1,5 +1,6 @@
 #include "AppState.h"
 
+#include "SharedStateScope.h"
 #include "StateHarness.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ private Q_SLOTS:
     void theSingletonIsTheSharedStateAndOutlivesTheEngine() {
         StateHarness harness;
         const auto state = harness.make();
-        AppState::setShared(state.get());
+        const SharedStateScope sharedState(state.get());
         QPointer<AppState> watched(state.get());
         {
             QQmlEngine engine;
@@ -51,7 +52,6 @@ private Q_SLOTS:
             engine.collectGarbage();
         }
         QVERIFY(watched);
-        AppState::setShared(nullptr);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -132,7 +133,11 @@ private Q_SLOTS:
             harness.secrets->entries.insert(QStringLiteral("kivo_api_key"), QStringLiteral("sk-old"));
 
         const auto state = harness.make();
-        QTest::qWait(50);
+        // The store answers on a later turn of the event loop: a read asked for at start has its answer by the
+        // time a timer started now fires.
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
         QCOMPARE(harness.secrets->reads, readsAtStart);
         QCOMPARE(state->isApiKeyLoaded(), readsAtStart > 0);
 

@@ -27,7 +27,7 @@ std::expected<void, QString> registerNow(
 
 } // namespace
 
-class TestHotkeyService : public QObject {
+class HotkeyServiceTest : public QObject {
     Q_OBJECT
 
 private:
@@ -210,5 +210,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHotkeyService)
-#include "tst_hotkeyservice.moc"
+QTEST_GUILESS_MAIN(HotkeyServiceTest)
+#include "HotkeyServiceTest.moc"

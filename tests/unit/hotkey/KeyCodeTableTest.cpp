@@ -4,7 +4,7 @@
 
 #include <X11/keysym.h>
 
-class TestKeyCodeTable : public QObject {
+class KeyCodeTableTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -109,5 +109,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKeyCodeTable)
-#include "tst_keycodetable.moc"
+QTEST_GUILESS_MAIN(KeyCodeTableTest)
+#include "KeyCodeTableTest.moc"

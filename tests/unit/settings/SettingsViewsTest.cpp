@@ -208,4 +208,4 @@ private:
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(settings, Setup)
-#include "tst_settings.moc"
+#include "SettingsViewsTest.moc"

@@ -1,8 +1,8 @@
+#include "X11HotkeyBackend.h"
 #include "HotkeyBackends.h"
 #include "HotkeyService.h"
 #include "LogCapture.h"
 #include "RunTask.h"
-#include "X11HotkeyBackend.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-class TestX11Hotkey : public QObject {
+class X11HotkeyBackendTest : public QObject {
     Q_OBJECT
 
 private:
@@ -157,5 +157,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestX11Hotkey)
-#include "tst_x11hotkey.moc"
+QTEST_MAIN(X11HotkeyBackendTest)
+#include "X11HotkeyBackendTest.moc"

@@ -1,12 +1,12 @@
-#include "IcuOracle.h"
 #include "StripEmotionTags.h"
+#include "IcuOracle.h"
 #include "TestText.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-class TestStripEmotionTags : public QObject {
+class StripEmotionTagsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -26,7 +26,7 @@ QString tag(const QString &inner) {
 
 } // namespace
 
-void TestStripEmotionTags::removesTagsAndTrims_data() {
+void StripEmotionTagsTest::removesTagsAndTrims_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
 
@@ -66,7 +66,7 @@ void TestStripEmotionTags::removesTagsAndTrims_data() {
     QTest::newRow("many pairs") << (u"\n"_s + tag(u"x"_s) + u"y"_s).repeated(5000) << u"y"_s.repeated(5000);
 }
 
-void TestStripEmotionTags::removesTagsAndTrims() {
+void StripEmotionTagsTest::removesTagsAndTrims() {
     QFETCH(QString, input);
     QFETCH(QString, expected);
     QCOMPARE(stripEmotionTags(input), expected);
@@ -77,7 +77,7 @@ void TestStripEmotionTags::removesTagsAndTrims() {
 }
 
 // ICU's own evaluation of the lazy pattern is the reference; the direct scan must agree with it everywhere.
-void TestStripEmotionTags::agreesWithTheRegexOnRandomTexts() {
+void StripEmotionTagsTest::agreesWithTheRegexOnRandomTexts() {
     const QStringList alphabet = {openTag,         closeTag,
                                   u"<kivo:"_s,     u"my_emotion>"_s,
                                   u"<"_s,          u"/"_s,
@@ -101,5 +101,5 @@ void TestStripEmotionTags::agreesWithTheRegexOnRandomTexts() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestStripEmotionTags)
-#include "tst_stripemotiontags.moc"
+QTEST_GUILESS_MAIN(StripEmotionTagsTest)
+#include "StripEmotionTagsTest.moc"

@@ -10,7 +10,7 @@ namespace {
 constexpr Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
 }
 
-class TestCapturingView : public QObject {
+class HotkeyCapturingViewTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -95,5 +95,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestCapturingView)
-#include "tst_capturingview.moc"
+QTEST_MAIN(HotkeyCapturingViewTest)
+#include "HotkeyCapturingViewTest.moc"

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestGraphemeBoundaries : public QObject {
+class GraphemeBoundariesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -47,7 +47,7 @@ QString differences(const QString &text) {
 
 // Text below U+0300 takes a shortcut around the iterator. Grapheme rules for such characters look only at the
 // two characters either side of a position, so every ordered pair settles it.
-void TestGraphemeBoundaries::everyPairBelowCombiningMarksIsIcus() {
+void GraphemeBoundariesTest::everyPairBelowCombiningMarksIsIcus() {
     for (char16_t first = 0; first < 0x300; ++first) {
         QString text;
         for (char16_t second = 0; second < 0x300; ++second) {
@@ -61,7 +61,7 @@ void TestGraphemeBoundaries::everyPairBelowCombiningMarksIsIcus() {
     }
 }
 
-void TestGraphemeBoundaries::mixedTextsAreIcus_data() {
+void GraphemeBoundariesTest::mixedTextsAreIcus_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("combining mark") << u"e\u0301x\r\n"_s;
     QTest::newRow("the first combining mark") << u"*a*\u0300"_s;
@@ -70,13 +70,13 @@ void TestGraphemeBoundaries::mixedTextsAreIcus_data() {
     QTest::newRow("lone surrogates") << u"\xd800*\xdc00\r\n\u0300"_s;
 }
 
-void TestGraphemeBoundaries::mixedTextsAreIcus() {
+void GraphemeBoundariesTest::mixedTextsAreIcus() {
     QFETCH(QString, text);
     QCOMPARE(differences(text), QString());
 }
 
 // The count the client logs as the API key's length.
-void TestGraphemeBoundaries::countsPerceivedCharacters_data() {
+void GraphemeBoundariesTest::countsPerceivedCharacters_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qsizetype>("count");
     QTest::newRow("empty") << QString() << qsizetype(0);
@@ -86,11 +86,11 @@ void TestGraphemeBoundaries::countsPerceivedCharacters_data() {
     QTest::newRow("emoji sequence and flag") << u"\U0001F469\u200D\U0001F4BB\U0001F1EB\U0001F1F7k"_s << qsizetype(3);
 }
 
-void TestGraphemeBoundaries::countsPerceivedCharacters() {
+void GraphemeBoundariesTest::countsPerceivedCharacters() {
     QFETCH(QString, text);
     QFETCH(qsizetype, count);
     QCOMPARE(GraphemeIterator::count(text), count);
 }
 
-QTEST_GUILESS_MAIN(TestGraphemeBoundaries)
-#include "tst_graphemeboundaries.moc"
+QTEST_GUILESS_MAIN(GraphemeBoundariesTest)
+#include "GraphemeBoundariesTest.moc"

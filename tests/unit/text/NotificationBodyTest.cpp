@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestNotificationBody : public QObject {
+class NotificationBodyTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -38,5 +38,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationBody)
-#include "tst_notificationbody.moc"
+QTEST_GUILESS_MAIN(NotificationBodyTest)
+#include "NotificationBodyTest.moc"

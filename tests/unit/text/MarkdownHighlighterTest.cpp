@@ -1,12 +1,12 @@
-#include "IcuOracle.h"
 #include "MarkdownHighlighter.h"
+#include "IcuOracle.h"
 #include "TestText.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-class TestMarkdownHighlighter : public QObject {
+class MarkdownHighlighterTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -41,7 +41,7 @@ QString repeated(char16_t letter, int count) {
 
 } // namespace
 
-void TestMarkdownHighlighter::colours_data() {
+void MarkdownHighlighterTest::colours_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     const auto row = [](const char *name, const QString &text, const QString &expected) {
@@ -93,7 +93,7 @@ void TestMarkdownHighlighter::colours_data() {
     row("unclosed fences", u"```"_s.repeated(1) + u"a"_s.repeated(20000), repeated(u'.', 20003));
 }
 
-void TestMarkdownHighlighter::colours() {
+void MarkdownHighlighterTest::colours() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(mask(MarkdownHighlighter::highlight(text), text.size()), expected);
@@ -105,7 +105,7 @@ void TestMarkdownHighlighter::colours() {
 
 // The oracle applies the patterns with ICU's engine and lays colours by counting user-perceived characters; the
 // runs must be the same, including on texts full of emoji, combining marks and line-break variants.
-void TestMarkdownHighlighter::agreesWithTheOracleOnRandomTexts() {
+void MarkdownHighlighterTest::agreesWithTheOracleOnRandomTexts() {
     const QStringList alphabet = {u"*"_s,
                                   u"**"_s,
                                   u"_"_s,
@@ -156,5 +156,5 @@ void TestMarkdownHighlighter::agreesWithTheOracleOnRandomTexts() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestMarkdownHighlighter)
-#include "tst_markdownhighlighter.moc"
+QTEST_GUILESS_MAIN(MarkdownHighlighterTest)
+#include "MarkdownHighlighterTest.moc"

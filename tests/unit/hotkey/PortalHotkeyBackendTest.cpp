@@ -1,7 +1,7 @@
+#include "PortalHotkeyBackend.h"
 #include "FakeShortcutsPortal.h"
 #include "HotkeyService.h"
 #include "LogCapture.h"
-#include "PortalHotkeyBackend.h"
 #include "RunTask.h"
 
 #include <QDBusConnection>
@@ -69,7 +69,7 @@ const QString unavailablePrefix = QStringLiteral("[KIVO] Global shortcut unavail
 
 } // namespace
 
-class TestPortalBackend : public QObject {
+class PortalHotkeyBackendTest : public QObject {
     Q_OBJECT
 
 private:
@@ -264,5 +264,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPortalBackend)
-#include "tst_portalbackend.moc"
+QTEST_GUILESS_MAIN(PortalHotkeyBackendTest)
+#include "PortalHotkeyBackendTest.moc"

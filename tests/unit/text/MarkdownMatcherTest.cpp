@@ -1,12 +1,12 @@
-#include "IcuOracle.h"
 #include "MarkdownMatcher.h"
+#include "IcuOracle.h"
 #include "TestText.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-class TestMarkdownMatcher : public QObject {
+class MarkdownMatcherTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -39,7 +39,7 @@ QString allCodePoints(std::vector<char32_t> &atOffset) {
 } // namespace
 
 // \s, \d and "." are checked on every code point against what the engine's own classes match.
-void TestMarkdownMatcher::characterClassesAreTheEngines() {
+void MarkdownMatcherTest::characterClassesAreTheEngines() {
     std::vector<char32_t> atOffset;
     const QString text = allCodePoints(atOffset);
     const struct {
@@ -73,7 +73,7 @@ void TestMarkdownMatcher::characterClassesAreTheEngines() {
     }
 }
 
-void TestMarkdownMatcher::agreesWithTheEngine_data() {
+void MarkdownMatcherTest::agreesWithTheEngine_data() {
     QTest::addColumn<QString>("text");
     const auto row = [](const char *name, const QString &text) { QTest::newRow(name) << text; };
 
@@ -112,7 +112,7 @@ void TestMarkdownMatcher::agreesWithTheEngine_data() {
     row("runs of list starts", u"- "_s.repeated(100) + u"\n1."_s.repeated(100) + u"> "_s.repeated(100));
 }
 
-void TestMarkdownMatcher::agreesWithTheEngine() {
+void MarkdownMatcherTest::agreesWithTheEngine() {
     QFETCH(QString, text);
     const QString report = IcuOracle::scannerDifferences(text);
     if (!report.isEmpty()) {
@@ -120,7 +120,7 @@ void TestMarkdownMatcher::agreesWithTheEngine() {
     }
 }
 
-void TestMarkdownMatcher::agreesWithTheEngineOnRandomTexts() {
+void MarkdownMatcherTest::agreesWithTheEngineOnRandomTexts() {
     const QStringList alphabet = {u"*"_s,
                                   u"**"_s,
                                   u"_"_s,
@@ -175,5 +175,5 @@ void TestMarkdownMatcher::agreesWithTheEngineOnRandomTexts() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestMarkdownMatcher)
-#include "tst_markdownmatcher.moc"
+QTEST_GUILESS_MAIN(MarkdownMatcherTest)
+#include "MarkdownMatcherTest.moc"

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestShortcutText : public QObject {
+class ShortcutTextTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -35,5 +35,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShortcutText)
-#include "tst_shortcuttext.moc"
+QTEST_GUILESS_MAIN(ShortcutTextTest)
+#include "ShortcutTextTest.moc"
