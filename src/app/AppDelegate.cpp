@@ -282,6 +282,15 @@ void AppDelegate::popoverActiveChanged() {
     }
     if (!m_popoverWasActive || !m_popover->isVisible())
         return;
+    // Qt reports the end of a popup of ours (the tray menu) as "nothing active" after a grace time, and
+    // that report can land just after the panel, opened meanwhile, became active, with the panel's own
+    // activation queued right behind it. So a loss counts once the queued window events are through.
+    QTimer::singleShot(0, this, &AppDelegate::closeAfterFocusLoss);
+}
+
+void AppDelegate::closeAfterFocusLoss() {
+    if (m_popover->isActive() || !m_popover->isVisible())
+        return;
     // Only a click on the tray icon itself reports back; where the host does not say where the
     // icon is, any close might be that click.
     const QRect icon = m_statusItem->geometry();

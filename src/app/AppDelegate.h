@@ -86,6 +86,7 @@ private:
     QQuickItem *createView(const QByteArray &qml, QQuickWindow *window);
     void statusItemActivated(const QPoint &position);
     void popoverActiveChanged();
+    void closeAfterFocusLoss();
     void openWithoutTray();
 
     StateFactory m_makeState;
