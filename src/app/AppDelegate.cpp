@@ -8,6 +8,7 @@
 #include "TaskbarHint.h"
 #include "TrayIcon.h"
 #include "WindowActivation.h"
+#include "X11KeyboardFocus.h"
 
 #include <QCursor>
 #include <QDBusConnection>
@@ -167,6 +168,11 @@ void AppDelegate::createPopover() {
         connect(view, SIGNAL(closeRequested()), this, SLOT(closePopover()));
     }
     connect(m_popover.get(), &QWindow::activeChanged, this, &AppDelegate::popoverActiveChanged);
+    // On X11 the panel counts as having had the keyboard once the server says so (see X11KeyboardFocus).
+    connect(new X11KeyboardFocus(m_popover.get()), &X11KeyboardFocus::focusedIn, this, [this] {
+        if (m_popover->isVisible())
+            m_popoverWasActive = true;
+    });
 }
 
 void AppDelegate::togglePopover() {
@@ -277,7 +283,8 @@ void AppDelegate::openWithoutTray() {
 
 void AppDelegate::popoverActiveChanged() {
     if (m_popover->isActive()) {
-        m_popoverWasActive = true;
+        if (!X11KeyboardFocus::active())
+            m_popoverWasActive = true;
         return;
     }
     if (!m_popoverWasActive || !m_popover->isVisible())
