@@ -140,6 +140,15 @@ class WaylandSession:
         self.run(["secret-tool", "store", f"--label={service}", "xdg:schema", "org.qt.keychain", "server", service,
                   "user", entry, "type", "plaintext"], input=key.encode())
 
+    def start_keyboard(self):
+        """A keyboard on the seat for the whole session, as a person's is there before any app starts.
+
+        Headless sway has none. A seat that gains its first keyboard announces it to every client, and a key sent at
+        once reaches a client only as "already held" when it enters: wtype's first letter would be lost."""
+        self.start("keyboard", ["wtype", "-s", "3600000"])
+        wait_until(lambda: [device for device in json.loads(self.run(["swaymsg", "-t", "get_inputs", "--raw"]).stdout)
+                            if device["type"] == "keyboard"], "a keyboard on sway's seat")
+
     def windows(self):
         """Every window in sway's tree as dicts with pid, app_id, focused and rect."""
         tree = json.loads(self.run(["swaymsg", "-t", "get_tree", "--raw"]).stdout)
@@ -183,6 +192,7 @@ class WaylandSwayTest(unittest.TestCase):
         self.session.start_bus()
         self.session.start_sway()
         self.session.start_waybar()
+        self.session.start_keyboard()
         self.service = DevService(os.environ["KIVO_DEV_SERVICE"], _dev_port(), secrets.token_urlsafe(24),
                                   os.path.join(self.artefacts, "dev-service.log"))
         self.addCleanup(self.service.stop)
@@ -218,12 +228,8 @@ class WaylandSwayTest(unittest.TestCase):
         panel = wait_until(lambda: self._focused(pid), "the panel, focused, on sway")[0]
         self.assertEqual((panel["rect"]["width"], panel["rect"]["height"]), (380, 500))
 
-        # wtype types what it reads only once its input ends, and its virtual keyboard leaves with it, which takes
-        # the focus from the panel: the panel closes after the message is sent, as on any loss of focus.
         message = "Hello from sway"
-        keyboard = self.session.start("wtype", ["wtype", "-"], stdin=subprocess.PIPE)
-        keyboard.stdin.write(f"{message}\n".encode())
-        keyboard.stdin.close()
+        self.session.run(["wtype", "-"], input=f"{message}\n".encode())
         try:
             chats = self.service.wait_for_requests("/v0/api/chat", 1, timeout=20)
         finally:
@@ -234,12 +240,11 @@ class WaylandSwayTest(unittest.TestCase):
                                 if "set_llm_tier" in request["body"]]) >= 2, "the tier restored", timeout=20)
         self.assertIsNone(kivo.poll(), "KIVO still runs")
 
-        # Opened again, the panel shows the exchange as the service now has it.
-        keyboard.wait(timeout=10)
-        # Gone from sway's tree, not only unfocused: KIVO itself has hidden it, so the next activation finds it
-        # closed.
+        # Escape closes the panel: gone from sway's tree, not only unfocused, so the next activation finds it closed.
+        self.session.run(["wtype", "-k", "Escape"])
         wait_until(lambda: not [window for window in self.session.windows() if window["pid"] == pid],
-                   "the panel closed once the keyboard left")
+                   "the panel closed by Escape")
+        # Opened again, the panel shows the exchange as the service now has it.
         item.Activate(dbus.Int32(9), dbus.Int32(13), dbus_interface=ITEM)
         wait_until(lambda: self._focused(pid), "the panel opened again")
         self.service.wait_for_requests("/v0/api/data", 2)
