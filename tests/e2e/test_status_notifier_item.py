@@ -72,12 +72,12 @@ class StatusNotifierItemTest(sni.SniTrayCase):
 
         menu = self.item.menu()
         menu.click("Open KIVO")
-        self.wait_for_panel("the panel after the menu's Open KIVO")
-        # Clicked again while open: it stays open.
+        panel = self.wait_for_panel("the panel after the menu's Open KIVO")
+        # Clicked again while open: it stays open. The menu's event is answered once KIVO has handled it.
         menu.click("Open KIVO")
+        self.assertIn(panel.id, [window.id for window in x11.visible_windows(self.app.wm_class)])
         menu.click("Settings…")
         wait_until(lambda: x11.windows_named("KIVO Settings"), "the settings window after the menu's Settings…")
-        self.assertIsNotNone(self.panel_window())
 
 
 class WatcherAfterKivoTest(KivoTestCase):
