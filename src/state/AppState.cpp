@@ -550,7 +550,11 @@ QCoro::Task<> AppState::registerHotkey(quint32 keyCode, quint32 modifiers) {
 
 void AppState::registerLoginItem(bool enabled) {
     const std::expected<void, QString> result = m_loginItem->setEnabled(enabled);
-    if (!result) {
-        kivoLogLine(loginItemFailedText + result.error());
+    const QString error = result ? QString() : loginItemFailedText + result.error();
+    if (!error.isEmpty()) {
+        kivoLogLine(error);
+    }
+    if (assign(m_loginItemError, error)) {
+        Q_EMIT loginItemErrorChanged();
     }
 }

@@ -299,9 +299,16 @@ private Q_SLOTS:
         QVERIFY(log.lines().isEmpty());
 
         harness.loginItem->failure = QStringLiteral("Permission denied");
+        QSignalSpy errors(state.get(), &AppState::loginItemErrorChanged);
         state->registerLoginItem(false);
         QCOMPARE(log.lines(), QStringList{QStringLiteral("Failed to set launch at login: Permission denied")});
         QCOMPARE(harness.loginItem->calls, (QList<bool>{true, false}));
+        // The settings window shows the failure until a change succeeds.
+        QCOMPARE(state->loginItemError(), QStringLiteral("Failed to set launch at login: Permission denied"));
+        harness.loginItem->failure.clear();
+        state->registerLoginItem(false);
+        QCOMPARE(state->loginItemError(), QString());
+        QCOMPARE(errors.count(), 2);
     }
 };
 
