@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace {
 
 // The entry earlier versions wrote, before the application had its reverse-DNS id.
@@ -181,7 +183,15 @@ std::expected<void, QString> XdgAutostart::setEnabled(bool enabled) {
         if (!entry.open(QIODevice::WriteOnly)) {
             return std::unexpected(entry.errorString());
         }
-        entry.write(entryText().toUtf8());
+        // Qt's commit() does not see a failure of the last flush (a full disk): it would put an empty entry in
+        // place of the old one. So the text is flushed, and checked, first.
+        const QByteArray text = entryText().toUtf8();
+        if (entry.write(text) != text.size() || !entry.flush()) {
+            // Qt's own text for a failed flush is "Unknown error"; the system's says what happened.
+            const QString error = qt_error_string(errno);
+            entry.cancelWriting();
+            return std::unexpected(error);
+        }
         if (!entry.commit()) {
             return std::unexpected(entry.errorString());
         }

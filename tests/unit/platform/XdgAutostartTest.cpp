@@ -1,5 +1,7 @@
 #include "XdgAutostart.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -255,6 +257,25 @@ private Q_SLOTS:
         QVERIFY(!result);
         QVERIFY(!result.error().isEmpty());
         QVERIFY(!QFile::exists(item.entryPath()));
+    }
+
+    // On a full disk the change fails and the entry that was there stays as it was, never emptied.
+    void keepsTheEntryWhenTheDiskIsFull() {
+        XdgAutostart item(appId, m_programs.filePath(QStringLiteral("build/kivo")));
+        QVERIFY(QDir(m_config.path()).mkpath(QStringLiteral("autostart")));
+        XdgAutostart earlier(appId, m_programs.filePath(QStringLiteral("usr/bin/kivo")));
+        QVERIFY(earlier.setEnabled(true));
+        const QByteArray before = readAll(earlier.entryPath());
+        std::expected<void, QString> result;
+        {
+            const FileSizeLimit full(16);
+            result = item.setEnabled(true);
+        }
+        QVERIFY(!result);
+        QCOMPARE(result.error(), QStringLiteral("File too large"));
+        QCOMPARE(readAll(item.entryPath()), before);
+        QCOMPARE(QDir(m_config.filePath(QStringLiteral("autostart"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("chat.kivo.KIVO.desktop")});
     }
 
     void reportsAFolderItCannotUse() {
