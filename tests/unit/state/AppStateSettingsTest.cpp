@@ -1,5 +1,6 @@
 #include "AppState.h"
 
+#include "FileSizeLimit.h"
 #include "HotkeyService.h"
 #include "LogCapture.h"
 #include "RunTask.h"
@@ -289,6 +290,35 @@ private Q_SLOTS:
         state->setHotkeyModifiers(modifiers);
         QTEST(state->hotkeyDisplayString(), "text");
         QCOMPARE(changes.count(), int(keyCode != 46) + int(modifiers != 768));
+    }
+
+    // A preferences file that cannot be written (a full disk) is logged at each save; the values stay as set and
+    // the next save that can write stores them.
+    void saysWhenTheSettingsCannotBeSaved() {
+        StateHarness harness;
+        const auto state = harness.make();
+        state->saveSettings();
+        LogCapture log;
+        state->setPopoverSize(PopoverSize::Large);
+        {
+            const FileSizeLimit full(1);
+            state->saveSettings();
+            state->saveSettings();
+        }
+        const QString line = QStringLiteral("[KIVO] Could not save the settings to %1; KIVO keeps them and tries "
+                                            "again at the next change")
+                                 .arg(harness.settingsPath());
+        QCOMPARE(log.lines().filter(QStringLiteral("save")), (QStringList{line, line}));
+        QCOMPARE(state->popoverSize(), PopoverSize::Large);
+        // The file as it was before (a QSettings on it would see the values in memory).
+        QFile file(harness.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("popoverSize=medium\n"));
+
+        log.clear();
+        state->saveSettings();
+        QCOMPARE(log.lines().filter(QStringLiteral("save")), QStringList());
+        QCOMPARE(harness.make()->popoverSize(), PopoverSize::Large);
     }
 
     void logsAFailedLoginItemChange() {
