@@ -2,6 +2,15 @@
 
 #include <QCommandLineParser>
 
+#include <cstdio>
+
+namespace {
+void printTo(std::FILE *stream, const QString &text) {
+    std::fputs(qPrintable(text + u'\n'), stream);
+    std::fflush(stream);
+}
+} // namespace
+
 std::expected<ApplicationInstance::Command, QString> CommandLine::parse(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -24,4 +33,36 @@ std::expected<ApplicationInstance::Command, QString> CommandLine::parse(const QS
     if (const auto command = ApplicationInstance::commandForAction(commands.constFirst()))
         return *command;
     return std::unexpected(QStringLiteral("unknown command \"%1\"").arg(commands.constFirst()));
+}
+
+int CommandLine::refuse(const QString &error) {
+    printTo(stderr, QStringLiteral("kivo: %1 (see kivo --help)").arg(error));
+    return 1;
+}
+
+std::optional<int> CommandLine::finish(ApplicationInstance::Command command,
+                                       const std::expected<ApplicationInstance::HandOver, QString> &handOver,
+                                       const QString &notStarted) {
+    if (!handOver) {
+        // A launch that could not have started KIVO either says so first.
+        const bool wouldStart = command != ApplicationInstance::Command::Quit && !notStarted.isEmpty();
+        printTo(stderr, QStringLiteral("kivo: ") + (wouldStart ? notStarted + QStringLiteral("; ") : QString()) +
+                            handOver.error());
+        return 1;
+    }
+    switch (*handOver) {
+    case ApplicationInstance::HandOver::ThisProcess:
+        return std::nullopt;
+    case ApplicationInstance::HandOver::HandedOver:
+        return 0;
+    case ApplicationInstance::HandOver::NotRunning:
+        break;
+    }
+    // Quitting never starts KIVO: none running is what was asked for.
+    if (command == ApplicationInstance::Command::Quit) {
+        printTo(stdout, QStringLiteral("KIVO is not running."));
+        return 0;
+    }
+    printTo(stderr, QStringLiteral("kivo: ") + notStarted);
+    return 1;
 }

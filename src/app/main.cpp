@@ -3,6 +3,7 @@
 #include "ApplicationInstance.h"
 #include "CommandLine.h"
 #include "DBusNotifier.h"
+#include "DisplayGuard.h"
 #include "HotkeyBackends.h"
 #include "HotkeyService.h"
 #include "KeychainSecretStore.h"
@@ -16,42 +17,78 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
+#include <optional>
 
 namespace {
 const QString appId = QStringLiteral(KIVO_APP_ID);
 // How long a quit waits for a chat's tier switch to be undone; a tier left switched is restored at the next start.
 constexpr auto quitTierWait = std::chrono::seconds(3);
+
+// How long a launch waits for the running KIVO to take its command.
+std::chrono::milliseconds commandTimeout() {
+#ifdef KIVO_DEV_BUILD
+    // End-to-end tests stop the running KIVO on purpose; they may shorten the wait of the launch that then fails.
+    // The production build has no such switch.
+    bool set = false;
+    const int timeout = qEnvironmentVariableIntValue("KIVO_DEV_COMMAND_TIMEOUT_MS", &set);
+    if (set && timeout > 0)
+        return std::chrono::milliseconds(timeout);
+#endif
+    return std::chrono::seconds(10);
+}
+
+void nameTheApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("KIVO"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KIVO_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("KIVO"));
+}
+
+// Without a display KIVO cannot start, yet --help, --version and the commands for a KIVO that runs need none.
+int handOverWithoutDisplay(int argc, char *argv[], const LaunchToken &launchToken, const QString &missing) {
+    QCoreApplication app(argc, argv);
+    nameTheApplication();
+    const auto command = CommandLine::parse(QCoreApplication::arguments());
+    if (!command)
+        return CommandLine::refuse(command.error());
+    ApplicationInstance instance(appId, QDBusConnection::sessionBus());
+    const auto handedOver = instance.handOver(*command, launchToken, false, commandTimeout());
+    return CommandLine::finish(*command, handedOver, QStringLiteral("cannot start KIVO without a display: ") + missing)
+        .value_or(1);
+}
 } // namespace
 
 int main(int argc, char *argv[]) {
     // Before the application exists: on X11 Qt takes the startup id for itself when it connects.
     const LaunchToken launchToken = LaunchToken::fromEnvironment();
+    if (const QString missing = DisplayGuard::missingDisplay(argc, argv); !missing.isEmpty())
+        return handOverWithoutDisplay(argc, argv, launchToken, missing);
 
     // For a small panel the software renderer starts much sooner and needs far less memory than
     // OpenGL; it has to be chosen before any window exists.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     // Widgets for the tray icon's menu.
-    QApplication app(argc, argv);
+    std::optional<QApplication> application;
+    {
+        const DisplayGuard guard;
+        application.emplace(argc, argv);
+    }
+    QApplication &app = *application;
     LaunchToken::clearEnvironment();
-    QApplication::setApplicationName(QStringLiteral("KIVO"));
-    QApplication::setApplicationVersion(QStringLiteral(KIVO_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("KIVO"));
+    nameTheApplication();
     QApplication::setDesktopFileName(appId);
     // The app lives in the tray: closing the settings window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     // The settings window's control style is set in the resources (qtquickcontrols2.conf).
 
     const auto command = CommandLine::parse(QApplication::arguments());
-    if (!command) {
-        std::fprintf(stderr, "kivo: %s (see kivo --help)\n", qPrintable(command.error()));
-        return 1;
-    }
+    if (!command)
+        return CommandLine::refuse(command.error());
     // One KIVO per session: a launch that finds one running hands its command over and ends.
     ApplicationInstance instance(appId, QDBusConnection::sessionBus());
-    if (const std::optional<int> handedOver = instance.handOver(*command, launchToken))
-        return *handedOver;
+    if (const std::optional<int> status =
+            CommandLine::finish(*command, instance.handOver(*command, launchToken, true, commandTimeout())))
+        return *status;
 
     ShellTimings timings;
 #ifdef KIVO_DEV_BUILD

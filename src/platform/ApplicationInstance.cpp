@@ -8,16 +8,16 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusReply>
-
-#include <cstdio>
+#include <QDeadlineTimer>
 
 namespace {
 const QString interfaceName = QStringLiteral("org.freedesktop.Application");
-
-void printTo(std::FILE *stream, const QString &text) {
-    std::fputs(qPrintable(text + u'\n'), stream);
-    std::fflush(stream);
-}
+// The platform data of a launch's call: the monotonic time (ms, QDeadlineTimer's clock, shared by all processes
+// of the machine) after which the caller no longer waits for the answer.
+const QString deadlineKey = QStringLiteral("kivo-deadline");
+// Where libdbus reports a connection that ended.
+const QString localPath = QStringLiteral("/org/freedesktop/DBus/Local");
+const QString localInterface = QStringLiteral("org.freedesktop.DBus.Local");
 } // namespace
 
 ApplicationInstance::ApplicationInstance(QString appId, QDBusConnection bus, QObject *parent)
@@ -74,6 +74,8 @@ std::expected<bool, QString> ApplicationInstance::claim() {
         m_appId, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
     if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
         m_registered = true;
+        m_bus.connect(QString(), localPath, localInterface, QStringLiteral("Disconnected"), this,
+                      SLOT(busDisconnected()));
         return true;
     }
     m_bus.unregisterObject(m_path);
@@ -82,53 +84,51 @@ std::expected<bool, QString> ApplicationInstance::claim() {
     return false;
 }
 
-std::optional<int> ApplicationInstance::handOver(Command command, const LaunchToken &token,
-                                                 std::chrono::milliseconds timeout) {
-    if (command == Command::Quit) {
-        // Quitting never starts KIVO.
-        if (!m_bus.isConnected()) {
-            printTo(stderr, QStringLiteral("kivo: cannot reach a running KIVO without a session bus"));
-            return 1;
-        }
+std::expected<ApplicationInstance::HandOver, QString> ApplicationInstance::handOver(Command command,
+                                                                                    const LaunchToken &token,
+                                                                                    bool mayStart,
+                                                                                    std::chrono::milliseconds timeout) {
+    if (command == Command::Quit || !mayStart) {
+        if (!m_bus.isConnected())
+            return std::unexpected(QStringLiteral("cannot reach a running KIVO without a session bus"));
         const QDBusReply<bool> running = m_bus.interface()->isServiceRegistered(m_appId);
-        if (!running.isValid()) {
-            printTo(stderr,
-                    QStringLiteral("kivo: cannot ask the session bus for KIVO: %1").arg(running.error().message()));
-            return 1;
-        }
-        if (!running.value()) {
-            printTo(stdout, QStringLiteral("KIVO is not running."));
-            return 0;
-        }
+        if (!running.isValid())
+            return std::unexpected(
+                QStringLiteral("cannot ask the session bus for KIVO: %1").arg(running.error().message()));
+        if (!running.value())
+            return HandOver::NotRunning;
     } else {
         const auto claimed = claim();
         if (!claimed) {
             kivoLog(QStringLiteral("No single instance (%1): this KIVO runs on its own and later launches cannot "
                                    "reach it")
                         .arg(claimed.error()));
-            return std::nullopt;
+            return HandOver::ThisProcess;
         }
         if (*claimed)
-            return std::nullopt;
+            return HandOver::ThisProcess;
     }
     const auto sent = QCoro::waitFor(send(m_bus, m_appId, command, token, timeout));
-    if (sent)
-        return 0;
-    printTo(stderr, QStringLiteral("kivo: the running KIVO did not take the command: %1").arg(sent.error()));
-    return 1;
+    if (!sent)
+        return std::unexpected(QStringLiteral("the running KIVO did not take the command: %1").arg(sent.error()));
+    return HandOver::HandedOver;
 }
 
 QCoro::Task<std::expected<void, QString>> ApplicationInstance::send(QDBusConnection bus, QString appId, Command command,
                                                                     LaunchToken token,
                                                                     std::chrono::milliseconds timeout) {
+    // The running KIVO must take the command within the first nine tenths of the wait, so that its answer is
+    // back before this caller gives up; later it drops it.
+    QVariantMap platformData = token.toPlatformData();
+    platformData.insert(deadlineKey, qint64(QDeadlineTimer(timeout - timeout / 10).deadline()));
     const QString path = objectPath(appId);
     QDBusMessage call;
     if (command == Command::Start) {
         call = QDBusMessage::createMethodCall(appId, path, interfaceName, QStringLiteral("Activate"));
-        call << token.toPlatformData();
+        call << platformData;
     } else {
         call = QDBusMessage::createMethodCall(appId, path, interfaceName, QStringLiteral("ActivateAction"));
-        call << actionName(command) << QVariant::fromValue(QVariantList()) << token.toPlatformData();
+        call << actionName(command) << QVariant::fromValue(QVariantList()) << platformData;
     }
     const QDBusPendingCall pending = bus.asyncCall(call, int(timeout.count()));
     const QDBusMessage reply = co_await pending;
@@ -140,6 +140,10 @@ QCoro::Task<std::expected<void, QString>> ApplicationInstance::send(QDBusConnect
         if (running.isValid() && !running.value())
             co_return std::expected<void, QString>();
     }
+    if (reply.errorName() == QDBusError::errorString(QDBusError::NoReply))
+        co_return std::unexpected(QStringLiteral("it did not answer within %1 s; the command is withdrawn and will "
+                                                 "not be carried out later")
+                                      .arg(std::chrono::duration<double>(timeout).count()));
     co_return std::unexpected(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
 }
 
@@ -159,8 +163,34 @@ void ApplicationInstance::perform(Command command, const LaunchToken &token) {
     }
 }
 
+bool ApplicationInstance::accept(const QVariantMap &platformData, const QString &command) {
+    if (platformData.size() > maxPlatformDataEntries) {
+        sendErrorReply(QDBusError::LimitsExceeded,
+                       QStringLiteral("At most %1 entries of platform data").arg(maxPlatformDataEntries));
+        return false;
+    }
+    // Kept while KIVO was stopped or stalled: the caller has reported the command as failed by now.
+    const QVariant deadline = platformData.value(deadlineKey);
+    if (deadline.typeId() == QMetaType::LongLong) {
+        QDeadlineTimer late;
+        late.setDeadline(deadline.toLongLong());
+        if (late.hasExpired()) {
+            kivoLog(QStringLiteral("Dropped the command \"%1\": it came after its caller had given up").arg(command));
+            sendErrorReply(QDBusError::TimedOut, QStringLiteral("The command came after its caller had given up"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void ApplicationInstance::busDisconnected() {
+    kivoLog(QStringLiteral("Lost the connection to the session bus: KIVO quits, as no later launch could reach it"));
+    Q_EMIT quitRequested();
+}
+
 void ApplicationInstance::Activate(const QVariantMap &platformData) {
-    Q_EMIT activateRequested(LaunchToken::fromPlatformData(platformData));
+    if (accept(platformData, QStringLiteral("activate")))
+        Q_EMIT activateRequested(LaunchToken::fromPlatformData(platformData));
 }
 
 void ApplicationInstance::ActivateAction(const QString &name, const QVariantList &parameter,
@@ -174,6 +204,8 @@ void ApplicationInstance::ActivateAction(const QString &name, const QVariantList
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("The action \"%1\" takes no parameter").arg(name));
         return;
     }
+    if (!accept(platformData, name))
+        return;
     if (*command == Command::Quit) {
         // The answer goes out before the event loop ends, so the caller hears that it worked.
         setDelayedReply(true);

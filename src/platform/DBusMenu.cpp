@@ -72,8 +72,18 @@ void DBusMenu::replyUnknownItem(int id) {
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No menu item with id %1").arg(id));
 }
 
+bool DBusMenu::withinLimit(qsizetype count, qsizetype limit, const QString &what) {
+    if (count <= limit)
+        return true;
+    if (calledFromDBus())
+        sendErrorReply(QDBusError::LimitsExceeded, QStringLiteral("At most %1 %2 in one call").arg(limit).arg(what));
+    return false;
+}
+
 uint DBusMenu::GetLayout(int parentId, int recursionDepth, const QStringList &propertyNames,
                          DBusMenuLayoutItem &layout) {
+    if (!withinLimit(propertyNames.size(), maxPropertyNamesPerCall, QStringLiteral("property names")))
+        return revision;
     if (const auto found = this->layout(parentId, recursionDepth, propertyNames))
         layout = *found;
     else
@@ -82,13 +92,18 @@ uint DBusMenu::GetLayout(int parentId, int recursionDepth, const QStringList &pr
 }
 
 QList<DBusMenuItemProperties> DBusMenu::GetGroupProperties(const QList<int> &ids, const QStringList &propertyNames) {
-    QList<int> wanted = ids;
-    // No ids: every item.
-    if (wanted.isEmpty())
-        for (int id = 0; id <= m_actions.size(); ++id)
+    if (!withinLimit(ids.size(), maxIdsPerCall, QStringLiteral("ids")) ||
+        !withinLimit(propertyNames.size(), maxPropertyNamesPerCall, QStringLiteral("property names")))
+        return {};
+    // Each item once, in the order first asked for; no ids: every item.
+    QList<int> wanted;
+    for (int id = 0; ids.isEmpty() && id <= m_actions.size(); ++id)
+        wanted.append(id);
+    for (const int id : ids)
+        if ((id == 0 || isItem(id)) && !wanted.contains(id))
             wanted.append(id);
     QList<DBusMenuItemProperties> found;
-    for (const int id : wanted)
+    for (const int id : std::as_const(wanted))
         if (id == 0 || isItem(id))
             found.append({id, properties(id, propertyNames)});
     return found;
@@ -100,10 +115,22 @@ void DBusMenu::Event(int id, const QString &eventId, const QDBusVariant &, uint)
 }
 
 QList<int> DBusMenu::EventGroup(const QList<DBusMenuEvent> &events) {
+    if (!withinLimit(events.size(), maxIdsPerCall, QStringLiteral("events")))
+        return {};
+    // An item clicked twice in one call runs once; each unknown id is reported once.
+    QList<int> clicked;
     QList<int> idErrors;
-    for (const DBusMenuEvent &each : events)
-        if (!event(each.id, each.eventId))
+    for (const DBusMenuEvent &each : events) {
+        const bool click = each.eventId == QLatin1String("clicked");
+        if (click && clicked.contains(each.id))
+            continue;
+        if (event(each.id, each.eventId)) {
+            if (click)
+                clicked.append(each.id);
+        } else if (!idErrors.contains(each.id)) {
             idErrors.append(each.id);
+        }
+    }
     return idErrors;
 }
 
@@ -114,8 +141,10 @@ bool DBusMenu::AboutToShow(int id) {
 }
 
 QList<int> DBusMenu::AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors) {
+    if (!withinLimit(ids.size(), maxIdsPerCall, QStringLiteral("ids")))
+        return {};
     for (const int id : ids)
-        if (id != 0 && !isItem(id))
+        if (id != 0 && !isItem(id) && !idErrors.contains(id))
             idErrors.append(id);
     return {};
 }

@@ -15,6 +15,9 @@ class QAction;
 // A flat menu of actions offered to tray hosts over com.canonical.dbusmenu: the hosts draw it
 // themselves and report clicks back. Item ids are the actions' positions counted from 1; 0 is the
 // root. The menu never changes while it is exported, so its layout keeps one revision.
+// Any program on the session bus may call it: what a call may ask for is capped (LimitsExceeded
+// beyond), and an item asked for twice is answered once, so no call makes a reply larger than the
+// menu itself.
 class DBusMenu : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -27,6 +30,9 @@ public:
     explicit DBusMenu(QList<QAction *> actions, QObject *parent = nullptr);
 
     static constexpr uint revision = 1;
+    // Far more than a host asks for (the menu has a handful of items and properties).
+    static constexpr qsizetype maxIdsPerCall = 1024;
+    static constexpr qsizetype maxPropertyNamesPerCall = 64;
 
     uint version() const { return 3; }
     QString textDirection() const { return QStringLiteral("ltr"); }
@@ -58,6 +64,8 @@ private:
     bool isItem(int id) const;
     QVariantMap properties(int id, const QStringList &names) const;
     void replyUnknownItem(int id);
+    // False, with a LimitsExceeded error sent, when a call lists more than limit entries.
+    bool withinLimit(qsizetype count, qsizetype limit, const QString &what);
 
     QList<QPointer<QAction>> m_actions;
 };

@@ -6,10 +6,16 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace {
 
 // The entry earlier versions wrote, before the application had its reverse-DNS id.
 const QString legacyEntryName = QStringLiteral("kivo.desktop");
+// The key that marks an entry as KIVO's own.
+const QByteArray managedKey = "X-KIVO-Managed";
+// Far larger than any entry KIVO writes.
+constexpr qint64 entryReadLimit = 64 * 1024;
 
 // Characters an Exec argument may hold unquoted.
 bool isPlain(const QString &argument) {
@@ -73,7 +79,33 @@ bool isOurLegacyEntry(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return file.read(64 * 1024).split('\n').contains("Name=KIVO");
+    return file.read(entryReadLimit).split('\n').contains("Name=KIVO");
+}
+
+// The entry's lines with the key's value cut off, so that entries differing only there compare equal.
+QList<QByteArray> linesWithout(const QByteArray &text, const QByteArray &key) {
+    QList<QByteArray> lines = text.split('\n');
+    for (QByteArray &line : lines) {
+        if (line.startsWith(key + '='))
+            line = key;
+    }
+    return lines;
+}
+
+// Whether the entry holds X-KIVO-Managed=true in its [Desktop Entry] group (spaces around "=" allowed).
+bool isMarked(const QByteArray &text) {
+    QByteArray group;
+    for (const QByteArray &line : text.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            group = trimmed;
+        } else if (group == "[Desktop Entry]" && trimmed.contains('=')) {
+            const qsizetype equals = trimmed.indexOf('=');
+            if (trimmed.left(equals).trimmed() == managedKey && trimmed.mid(equals + 1).trimmed() == "true")
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -112,13 +144,37 @@ QString XdgAutostart::entryText() const {
                           "X-MATE-Autostart-Delay=3\n"
                           "X-KDE-autostart-phase=2\n"
                           "X-KDE-autostart-after=panel\n"
-                          "X-LXQt-Need-Tray=true\n")
+                          "X-LXQt-Need-Tray=true\n"
+                          "X-KIVO-Managed=true\n")
         .arg(execArgument(command()), m_appId);
+}
+
+std::optional<QString> XdgAutostart::foreignEntry(const QString &path) const {
+    const QFileInfo info(path);
+    // Writing or removing through a link would change whatever it points to.
+    if (info.isSymLink())
+        return QStringLiteral("%1 is a link; KIVO leaves it as it is").arg(path);
+    if (!info.exists() || !info.isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const QByteArray text = file.read(entryReadLimit);
+    if (isMarked(text))
+        return std::nullopt;
+    // Earlier versions wrote the same entry without the mark; the program it starts may have moved since.
+    QList<QByteArray> earlier = linesWithout(entryText().toUtf8(), "Exec");
+    earlier.removeAll(managedKey + "=true");
+    if (linesWithout(text, "Exec") == earlier)
+        return std::nullopt;
+    return QStringLiteral("%1 was not written by KIVO; KIVO leaves it as it is").arg(path);
 }
 
 std::expected<void, QString> XdgAutostart::setEnabled(bool enabled) {
     const QString path = entryPath();
     const QString folder = QFileInfo(path).absolutePath();
+    if (const std::optional<QString> foreign = foreignEntry(path))
+        return std::unexpected(*foreign);
     if (enabled) {
         if (!QDir().mkpath(folder)) {
             return std::unexpected(QStringLiteral("Cannot create the folder %1").arg(folder));
@@ -127,7 +183,15 @@ std::expected<void, QString> XdgAutostart::setEnabled(bool enabled) {
         if (!entry.open(QIODevice::WriteOnly)) {
             return std::unexpected(entry.errorString());
         }
-        entry.write(entryText().toUtf8());
+        // Qt's commit() does not see a failure of the last flush (a full disk): it would put an empty entry in
+        // place of the old one. So the text is flushed, and checked, first.
+        const QByteArray text = entryText().toUtf8();
+        if (entry.write(text) != text.size() || !entry.flush()) {
+            // Qt's own text for a failed flush is "Unknown error"; the system's says what happened.
+            const QString error = qt_error_string(errno);
+            entry.cancelWriting();
+            return std::unexpected(error);
+        }
         if (!entry.commit()) {
             return std::unexpected(entry.errorString());
         }

@@ -4,8 +4,12 @@
 
 #include <QString>
 
+#include <optional>
+
 // Launch at login on freedesktop desktops: a desktop entry in $XDG_CONFIG_HOME/autostart, written to
-// register and removed to unregister.
+// register and removed to unregister. KIVO marks the entries it writes (X-KIVO-Managed=true) and replaces or
+// removes only those, and the unmarked ones of earlier versions: an entry of the user's own at that path, or a
+// link, is left as it is and the change fails saying so.
 class XdgAutostart : public LoginItem {
 public:
     // appId names the entry file (<appId>.desktop); executable is the absolute path of the running program.
@@ -23,6 +27,8 @@ public:
 
 private:
     QString command() const;
+    // Nothing when the path is free or holds an entry KIVO wrote; otherwise why KIVO leaves it alone.
+    std::optional<QString> foreignEntry(const QString &path) const;
 
     QString m_appId;
     QString m_executable;

@@ -33,6 +33,16 @@ using namespace ModifierTable;
 const QString tierToRestoreKey = QStringLiteral("tierToRestore");
 
 // Stores a new value; false when it was already there, so the caller tells observers of real changes only.
+// Writes what settings holds to its file now; false when the file cannot be written (a full disk, a read-only
+// folder). QSettings keeps the first error it met for good, so a QSettings of its own on the same file, which
+// shares the changes still to be written, makes the attempt and reports on this one alone. Nothing is lost
+// meanwhile: the values stay in memory and every save writes all of them.
+bool writeToFile(const QSettings &settings) {
+    QSettings writer(settings.fileName(), settings.format());
+    writer.sync();
+    return writer.status() == QSettings::NoError;
+}
+
 template <typename T> bool assign(T &field, const T &value) {
     if (field == value) {
         return false;
@@ -499,6 +509,10 @@ void AppState::saveSettings() {
         m_keychainService->storeAPIKey(m_apiKey);
     }
     m_stored.save(*m_settings);
+    if (!writeToFile(*m_settings)) {
+        kivoLog(QStringLiteral("Could not save the settings to %1; KIVO keeps them and tries again at the next change")
+                    .arg(m_settings->fileName()));
+    }
     setupHotkey();
 }
 
@@ -550,7 +564,11 @@ QCoro::Task<> AppState::registerHotkey(quint32 keyCode, quint32 modifiers) {
 
 void AppState::registerLoginItem(bool enabled) {
     const std::expected<void, QString> result = m_loginItem->setEnabled(enabled);
-    if (!result) {
-        kivoLogLine(loginItemFailedText + result.error());
+    const QString error = result ? QString() : loginItemFailedText + result.error();
+    if (!error.isEmpty()) {
+        kivoLogLine(error);
+    }
+    if (assign(m_loginItemError, error)) {
+        Q_EMIT loginItemErrorChanged();
     }
 }

@@ -64,6 +64,8 @@ class AppState : public QObject {
     Q_PROPERTY(bool notificationsEnabled READ notificationsEnabled WRITE setNotificationsEnabled NOTIFY
                    notificationsEnabledChanged)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged)
+    /// The last login-item change's failure ("Failed to set launch at login: …"); empty once one succeeds.
+    Q_PROPERTY(QString loginItemError READ loginItemError NOTIFY loginItemErrorChanged)
     Q_PROPERTY(bool hotkeyEnabled READ hotkeyEnabled WRITE setHotkeyEnabled NOTIFY hotkeyEnabledChanged)
     Q_PROPERTY(quint32 hotkeyKeyCode READ hotkeyKeyCode WRITE setHotkeyKeyCode NOTIFY hotkeyKeyCodeChanged)
     Q_PROPERTY(quint32 hotkeyModifiers READ hotkeyModifiers WRITE setHotkeyModifiers NOTIFY hotkeyModifiersChanged)
@@ -130,6 +132,7 @@ public:
     bool notificationsEnabled() const { return m_stored.notificationsEnabled; }
     void setNotificationsEnabled(bool enabled);
     bool launchAtLogin() const { return m_stored.launchAtLogin; }
+    QString loginItemError() const { return m_loginItemError; }
     void setLaunchAtLogin(bool enabled);
     bool hotkeyEnabled() const { return m_stored.hotkeyEnabled; }
     void setHotkeyEnabled(bool enabled);
@@ -178,7 +181,8 @@ public Q_SLOTS:
     void stopSegmentPolling();
     void saveSettings();
     void setupHotkey();
-    // Registers or unregisters the application as a login item; a failure is only logged.
+    // Registers or unregisters the application as a login item; a failure is logged and kept in
+    // loginItemError for the settings window, and the flag stays as the user set it.
     void registerLoginItem(bool enabled);
 
 Q_SIGNALS:
@@ -198,6 +202,7 @@ Q_SIGNALS:
     void popoverSizeChanged();
     void notificationsEnabledChanged();
     void launchAtLoginChanged();
+    void loginItemErrorChanged();
     void hotkeyEnabledChanged();
     void hotkeyKeyCodeChanged();
     void hotkeyModifiersChanged();
@@ -234,6 +239,7 @@ private:
     std::unique_ptr<KeychainService> m_keychainService;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<LoginItem> m_loginItem;
+    QString m_loginItemError;
     HotkeyService *m_hotkeys;
     std::chrono::milliseconds m_errorBannerDuration;
     std::chrono::milliseconds m_segmentPollInterval;

@@ -53,6 +53,80 @@ class SettingsWithStoredKeyTest(KivoTestCase):
         self.assertFalse(self.service.key in self.app.log(), "the API key never reaches the log")
 
 
+def do_action(node, name):
+    """Runs the accessible action of this name (such as a switch's "Toggle"), as a screen reader does."""
+    action = node.accessible.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    for index, each in enumerate(names):
+        if each.lower() == name.lower():
+            action.doAction(index)
+            return
+    raise AssertionError(f"{node!r} has no {name!r} action, only {names}")
+
+
+def preference(name):
+    """The value stored under name in KIVO's preferences file, as written, or None."""
+    path = os.path.join(os.environ["XDG_CONFIG_HOME"], "KIVO", "KIVO.conf")
+    try:
+        with open(path, encoding="utf-8") as file:
+            lines = file.read().splitlines()
+    except FileNotFoundError:
+        return None
+    return next((line.split("=", 1)[1] for line in lines if line.startswith(name + "=")), None)
+
+
+class SettingsAccessibleActionsTest(KivoTestCase):
+    """Every control of the General tab does through its accessible action what a click does."""
+
+    def setUp(self):
+        # From the defaults, whatever an earlier test of this session stored.
+        for path in (os.path.join(os.environ["XDG_CONFIG_HOME"], "KIVO", "KIVO.conf"), self.autostart_entry()):
+            if os.path.exists(path):
+                os.remove(path)
+        super().setUp()
+
+    @staticmethod
+    def autostart_entry():
+        return os.path.join(os.environ["XDG_CONFIG_HOME"], "autostart", "chat.kivo.KIVO.Dev.desktop")
+
+    def toggle(self, name, key, value):
+        do_action(wait_node(self, name, what=repr(name)), "Toggle")
+        wait_until(lambda: preference(key) == value, f"{key}={value} saved after {name!r} was toggled accessibly")
+
+    def test_switches_and_picker_through_their_actions(self):
+        open_settings(self)
+        wait_node(self, "Connected", what="Connected against the dev service")
+        entry = self.autostart_entry()
+
+        self.toggle("Launch at Login", "launchAtLogin", "true")
+        wait_until(lambda: os.path.exists(entry), "the autostart entry written")
+        with open(entry, encoding="utf-8") as file:
+            self.assertIn("X-KIVO-Managed=true\n", file.read())
+        self.toggle("Launch at Login", "launchAtLogin", "false")
+        wait_until(lambda: not os.path.exists(entry), "the autostart entry removed")
+
+        self.toggle("Enable Notifications", "notificationsEnabled", "false")
+        self.toggle("Enable Notifications", "notificationsEnabled", "true")
+
+        self.toggle("Enable Hotkey", "hotkeyEnabled", "true")
+        wait_node(self, "Shortcut", what="the shortcut row after the hotkey was switched on accessibly")
+        self.toggle("Enable Hotkey", "hotkeyEnabled", "false")
+        self.wait_for(lambda nodes: not showing(self, nodes, "Shortcut"), "the shortcut row gone")
+
+        picker = wait_node(self, "Popover Size", "combo box", what="the size picker")
+        self.choose_next_size(picker)
+        wait_until(lambda: preference("popoverSize") == "large", "popoverSize=large saved after an accessible choice")
+        self.assertNotIn("Failed to set launch at login", self.app.log())
+
+    def choose_next_size(self, picker):
+        """Chooses the next size as a screen reader user does: Qt offers no action on the picker or its entries
+        but SetFocus, so the picker takes the focus through it and the arrow key chooses."""
+        do_action(picker, "SetFocus")
+        self.wait_for(lambda nodes: any(node.focused for node in self.find(nodes, name="Popover Size")),
+                      "the keyboard focus on the size picker")
+        x11.key("Down")
+
+
 class SettingsWithoutKeyTest(KivoTestCase):
     store_key = False
 

@@ -2,6 +2,7 @@
 notification opens the panel."""
 
 import os
+import signal
 import subprocess
 import unittest
 
@@ -13,12 +14,16 @@ from kivo_settings_helpers import PANEL_SIZE, SETTINGS_SIZE, window_of_size
 FIELD = "Message KIVO..."
 
 
-def launch(*arguments, startup_id=None):
-    """A later launch of kivo-dev, run to its end: (exit status, standard output, standard error)."""
-    env = dict(os.environ)
+def launch(*arguments, startup_id=None, display=True, extra_env=None):
+    """A later launch of kivo-dev, run to its end: (exit status, standard output, standard error). display=False:
+    as from a terminal without one (no DISPLAY, no WAYLAND_DISPLAY)."""
+    env = dict(os.environ, **(extra_env or {}))
     env.pop("DESKTOP_STARTUP_ID", None)
     if startup_id:
         env["DESKTOP_STARTUP_ID"] = startup_id
+    if not display:
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
     done = subprocess.run([os.environ["KIVO_DEV_BINARY"], *arguments], capture_output=True, text=True, timeout=30,
                           env=env, stdin=subprocess.DEVNULL)
     return done.returncode, done.stdout, done.stderr
@@ -87,6 +92,61 @@ class LaterLaunchTest(KivoTestCase):
         self.wait_for(lambda nodes: devservice.chat_reply(message) in self.bubbles(nodes, "assistant"),
                       "the reply in the panel")
         self.snap("opened-by-notification")
+
+
+class StoppedKivoTest(KivoTestCase):
+    def test_a_command_reported_as_failed_does_not_run_later(self):
+        # The launch gives up after 1.5 s instead of 10.
+        os.kill(self.app.pid, signal.SIGSTOP)
+        try:
+            status, _, err = launch("quit", extra_env={"KIVO_DEV_COMMAND_TIMEOUT_MS": "1500"})
+        finally:
+            os.kill(self.app.pid, signal.SIGCONT)
+        self.assertEqual(status, 1)
+        self.assertEqual(err, "kivo: the running KIVO did not take the command: it did not answer within 1.5 s; the "
+                              "command is withdrawn and will not be carried out later\n")
+        wait_until(lambda: 'Dropped the command "quit": it came after its caller had given up' in self.app.log(),
+                   "the late quit dropped once KIVO runs again")
+        self.assertTrue(self.app.running(), "KIVO quit on a command reported as failed")
+        # It takes the next command as ever.
+        self.assertEqual(launch("toggle")[0], 0)
+        wait_until(self.panel_window, "the panel opened by kivo toggle after the dropped quit")
+
+
+class WithoutDisplayTest(KivoTestCase):
+    """The command line from a terminal without a display reaches the running KIVO over the session bus."""
+
+    def _finish(self):
+        # The test ends KIVO on purpose; only the screenshot and the log are left to keep.
+        self.snap("end")
+        self.app.stop()
+
+    def test_commands_without_a_display(self):
+        status, out, err = launch("--version", display=False)
+        self.assertEqual((status, err), (0, ""))
+        self.assertRegex(out, r"^KIVO \d+\.\d+\.\d+\n$")
+        status, out, err = launch("--help", display=False)
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("[toggle|settings|quit]", out)
+
+        self.assertEqual(launch("toggle", display=False), (0, "", ""))
+        wait_until(self.panel_window, "the panel opened by kivo toggle without a display")
+        self.assertEqual(launch("settings", display=False), (0, "", ""))
+        wait_until(lambda: window_of_size(self, SETTINGS_SIZE), "the settings window opened without a display")
+        self.assertEqual(launch(display=False), (0, "", ""))
+        self.assertEqual(launch("quit", display=False), (0, "", ""))
+        wait_until(lambda: not self.app.running(), "KIVO gone after kivo quit without a display")
+        self.assertEqual(self.app.stop(), 0)
+
+        # With none running, nothing can start KIVO without a display: one line and status 1, never a core.
+        refused = "kivo: cannot start KIVO without a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n"
+        for arguments in ((), ("toggle",), ("settings",)):
+            self.assertEqual(launch(*arguments, display=False), (1, "", refused), f"kivo {' '.join(arguments)}")
+        self.assertEqual(launch("quit", display=False), (0, "KIVO is not running.\n", ""))
+        # A display that is named but not there: Qt's reason in one line.
+        status, out, err = launch(extra_env={"DISPLAY": ":999"})
+        self.assertEqual((status, out), (1, ""))
+        self.assertEqual(err, "kivo: cannot start KIVO: could not connect to display :999\n")
 
 
 class QuitCommandTest(KivoTestCase):

@@ -6,7 +6,9 @@ import KIVO.State
 import KIVO.Theme
 
 // The General tab: panel size, notifications, launch at login, the global shortcut, the connection
-// test and Quit. Every change is saved at once; there is no OK or Cancel.
+// test and Quit. Every change is saved at once; there is no OK or Cancel. The controls act on their value's
+// change, not on a click: a screen reader's action changes the value without one. A value that only follows
+// AppState already equals it, so the model's own updates do nothing.
 ScrollView {
     id: general
 
@@ -102,10 +104,10 @@ ScrollView {
                     currentIndex: AppState.popoverSize
                     Accessible.name: qsTr("Popover Size")
                     // Choosing the size already set changes nothing, so nothing is saved.
-                    onActivated: index => {
-                        if (index === AppState.popoverSize)
+                    onCurrentIndexChanged: {
+                        if (currentIndex < 0 || currentIndex === AppState.popoverSize)
                             return;
-                        AppState.popoverSize = index;
+                        AppState.popoverSize = currentIndex;
                         AppState.saveSettings();
                     }
                 }
@@ -123,7 +125,9 @@ ScrollView {
                 checked: AppState.notificationsEnabled
                 Accessible.name: text
                 // Desktop notifications need no permission here, so turning them on asks nothing.
-                onToggled: {
+                onCheckedChanged: {
+                    if (checked === AppState.notificationsEnabled)
+                        return;
                     AppState.notificationsEnabled = checked;
                     AppState.saveSettings();
                 }
@@ -140,11 +144,28 @@ ScrollView {
                 text: qsTr("Launch at Login")
                 checked: AppState.launchAtLogin
                 Accessible.name: text
-                onToggled: {
+                onCheckedChanged: {
+                    if (checked === AppState.launchAtLogin)
+                        return;
                     AppState.launchAtLogin = checked;
                     AppState.saveSettings();
                     AppState.registerLoginItem(checked);
                 }
+            }
+
+            // Why the last change of the switch did not take effect (the switch keeps the user's choice).
+            Label {
+                objectName: "loginItemError"
+
+                visible: AppState.loginItemError !== ""
+                Layout.fillWidth: true
+                text: AppState.loginItemError
+                // The reason may quote a path.
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.subheadline.pixelSize
+                color: Theme.red
+                Accessible.name: text
             }
         }
 
@@ -163,7 +184,9 @@ ScrollView {
                 text: qsTr("Enable Hotkey")
                 checked: AppState.hotkeyEnabled
                 Accessible.name: text
-                onToggled: {
+                onCheckedChanged: {
+                    if (checked === AppState.hotkeyEnabled)
+                        return;
                     AppState.hotkeyEnabled = checked;
                     AppState.saveSettings();
                 }

@@ -8,9 +8,12 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusReply>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -143,7 +146,7 @@ private Q_SLOTS:
 
         const LaunchToken token{QStringLiteral("wayland-token-1"), QStringLiteral("launcher-42_TIME1234")};
         ApplicationInstance later(appId, newBusConnection());
-        QCOMPARE(later.handOver(command, token), std::optional<int>(0));
+        QCOMPARE(later.handOver(command, token), ApplicationInstance::HandOver::HandedOver);
 
         QCOMPARE(spies.fired(), QList<QByteArray>{signature(signal)});
         if (command != ApplicationInstance::Command::Quit)
@@ -157,7 +160,7 @@ private Q_SLOTS:
     void firstLaunchBecomesTheInstance() {
         ApplicationInstance first(appId, newBusConnection());
         QSignalSpy toggles(&first, &ApplicationInstance::toggleRequested);
-        QCOMPARE(first.handOver(ApplicationInstance::Command::Toggle, {}), std::nullopt);
+        QCOMPARE(first.handOver(ApplicationInstance::Command::Toggle, {}), ApplicationInstance::HandOver::ThisProcess);
         QVERIFY(nameHasOwner(QDBusConnection::sessionBus()));
         QCOMPARE(toggles.size(), 0);
 
@@ -167,11 +170,27 @@ private Q_SLOTS:
         QCOMPARE(toggles.first().first().value<LaunchToken>(), token);
     }
 
-    // Quitting never starts KIVO: with none running it says so and succeeds.
-    void quitWithNoneRunning() {
+    // Quitting never starts KIVO, nor does a launch that may not (no display): with none running they find none.
+    void launchesThatStartNothing_data() {
+        QTest::addColumn<ApplicationInstance::Command>("command");
+        QTest::addColumn<bool>("mayStart");
+        QTest::newRow("quit") << ApplicationInstance::Command::Quit << true;
+        QTest::newRow("toggle that may not start") << ApplicationInstance::Command::Toggle << false;
+        QTest::newRow("plain launch that may not start") << ApplicationInstance::Command::Start << false;
+    }
+
+    void launchesThatStartNothing() {
+        QFETCH(ApplicationInstance::Command, command);
+        QFETCH(bool, mayStart);
         ApplicationInstance launch(appId, newBusConnection());
-        QCOMPARE(launch.handOver(ApplicationInstance::Command::Quit, {}), std::optional<int>(0));
+        QCOMPARE(launch.handOver(command, {}, mayStart), ApplicationInstance::HandOver::NotRunning);
         QVERIFY(!nameHasOwner(QDBusConnection::sessionBus()));
+
+        // With one running they hand over all the same.
+        startRunning();
+        CommandSpies spies(m_running.get());
+        QCOMPARE(launch.handOver(command, {}, mayStart), ApplicationInstance::HandOver::HandedOver);
+        QCOMPARE(spies.fired().size(), 1);
     }
 
     // The interface as desktops and gapplication call it.
@@ -199,6 +218,25 @@ private Q_SLOTS:
             << "org.freedesktop.DBus.Error.InvalidArgs" << QByteArray();
         QTest::newRow("Open") << "Open" << QVariantList{QStringList{QStringLiteral("file:///etc/passwd")}, data}
                               << "org.freedesktop.DBus.Error.NotSupported" << QByteArray();
+        QVariantMap tooMuch = data;
+        for (int entry = 0; entry < ApplicationInstance::maxPlatformDataEntries; ++entry)
+            tooMuch.insert(QStringLiteral("x-%1").arg(entry), entry);
+        QTest::newRow("too much platform data")
+            << "Activate" << QVariantList{tooMuch} << "org.freedesktop.DBus.Error.LimitsExceeded" << QByteArray();
+        // A launch gives the time after which it no longer waits: a call that comes later is not carried out.
+        const auto withDeadline = [&data](qint64 fromNow) {
+            QVariantMap timed = data;
+            timed.insert(QStringLiteral("kivo-deadline"), QDeadlineTimer::current().deadline() + fromNow);
+            return timed;
+        };
+        QTest::newRow("in time") << "ActivateAction"
+                                 << QVariantList{QStringLiteral("toggle"), noParameter, withDeadline(60000)}
+                                 << QString() << QByteArray(SIGNAL(toggleRequested(LaunchToken)));
+        QTest::newRow("after its caller gave up")
+            << "ActivateAction" << QVariantList{QStringLiteral("quit"), noParameter, withDeadline(-1)}
+            << "org.freedesktop.DBus.Error.TimedOut" << QByteArray();
+        QTest::newRow("Activate after its caller gave up")
+            << "Activate" << QVariantList{withDeadline(-1)} << "org.freedesktop.DBus.Error.TimedOut" << QByteArray();
     }
 
     void callsFromTheBus() {
@@ -242,8 +280,10 @@ private Q_SLOTS:
         QDBusConnection squatter = newBusConnection();
         QVERIFY(squatter.registerService(appId));
         ApplicationInstance later(appId, newBusConnection());
-        QCOMPARE(later.handOver(ApplicationInstance::Command::Toggle, {}, std::chrono::seconds(5)),
-                 std::optional<int>(1));
+        const auto handedOver = later.handOver(ApplicationInstance::Command::Toggle, {}, true, std::chrono::seconds(5));
+        QVERIFY(!handedOver);
+        QVERIFY2(handedOver.error().startsWith(QStringLiteral("the running KIVO did not take the command: ")),
+                 qPrintable(handedOver.error()));
         QVERIFY(squatter.unregisterService(appId));
     }
 
@@ -254,10 +294,50 @@ private Q_SLOTS:
         QVERIFY(!none.isConnected());
         ApplicationInstance launch(appId, none);
         LogCapture log;
-        QCOMPARE(launch.handOver(ApplicationInstance::Command::Toggle, {}), std::nullopt);
+        QCOMPARE(launch.handOver(ApplicationInstance::Command::Toggle, {}), ApplicationInstance::HandOver::ThisProcess);
         QCOMPARE(log.lines().size(), 1);
         QVERIFY(log.lines().first().startsWith(QStringLiteral("[KIVO] No single instance (")));
-        QCOMPARE(launch.handOver(ApplicationInstance::Command::Quit, {}), std::optional<int>(1));
+        const QString noBus = QStringLiteral("cannot reach a running KIVO without a session bus");
+        QCOMPARE(launch.handOver(ApplicationInstance::Command::Quit, {}),
+                 (std::expected<ApplicationInstance::HandOver, QString>(std::unexpected(noBus))));
+        QCOMPARE(launch.handOver(ApplicationInstance::Command::Settings, {}, false),
+                 (std::expected<ApplicationInstance::HandOver, QString>(std::unexpected(noBus))));
+    }
+
+    // An instance whose bus connection ends cannot be reached by any later launch: it says so and quits.
+    void quitsWhenItsBusConnectionIsLost() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile config(folder.filePath(QStringLiteral("bus.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(
+            QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                           "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                           "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
+                           "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                           "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                .arg(folder.path())
+                .toUtf8());
+        config.close();
+        QProcess daemon;
+        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config.fileName(),
+                                                     QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        QVERIFY2(daemon.waitForReadyRead(10000), "dbus-daemon gave no address");
+        const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+
+        const QString connectionName = QStringLiteral("instance-test-lost-bus");
+        {
+            ApplicationInstance instance(appId, QDBusConnection::connectToBus(address, connectionName));
+            QVERIFY(*instance.claim());
+            QSignalSpy quits(&instance, &ApplicationInstance::quitRequested);
+            LogCapture log;
+            daemon.terminate();
+            QVERIFY(daemon.waitForFinished(10000));
+            QTRY_COMPARE_WITH_TIMEOUT(quits.size(), 1, 10000);
+            QCOMPARE(log.lines(), QStringList{QStringLiteral("[KIVO] Lost the connection to the session bus: KIVO "
+                                                             "quits, as no later launch could reach it")});
+        }
+        QDBusConnection::disconnectFromBus(connectionName);
     }
 
     // The name goes with the instance, so the next launch can be KIVO.

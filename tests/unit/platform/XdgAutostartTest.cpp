@@ -1,9 +1,14 @@
 #include "XdgAutostart.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 const QString appId = QStringLiteral("chat.kivo.KIVO");
@@ -74,6 +79,8 @@ private Q_SLOTS:
         QCOMPARE(value(entry, "X-GNOME-Autostart-Delay"), QStringLiteral("3"));
         QCOMPARE(value(entry, "X-KDE-autostart-after"), QStringLiteral("panel"));
         QCOMPARE(value(entry, "X-LXQt-Need-Tray"), QStringLiteral("true"));
+        // The mark by which KIVO knows the entry as its own.
+        QCOMPARE(value(entry, "X-KIVO-Managed"), QStringLiteral("true"));
 
         QVERIFY(item.setEnabled(false));
         QVERIFY(!QFile::exists(entry));
@@ -163,6 +170,112 @@ private Q_SLOTS:
         const std::expected<void, QString> result = item.setEnabled(true);
         QVERIFY(!result);
         QVERIFY(QFile::exists(legacyPath));
+    }
+
+    // What stands at the entry's path decides whether KIVO may replace or remove it: only entries it wrote.
+    void touchesOnlyItsOwnEntry_data() {
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<bool>("ours");
+
+        const QByteArray earlier = "[Desktop Entry]\nType=Application\nName=KIVO\nExec=/old/build/kivo\n"
+                                   "Icon=chat.kivo.KIVO\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"
+                                   "X-GNOME-Autostart-Delay=3\nX-MATE-Autostart-Delay=3\nX-KDE-autostart-phase=2\n"
+                                   "X-KDE-autostart-after=panel\nX-LXQt-Need-Tray=true\n";
+        QTest::newRow("marked, another program path")
+            << QByteArray("[Desktop Entry]\nName=KIVO\nExec=/elsewhere/kivo\nX-KIVO-Managed = true\n") << true;
+        QTest::newRow("an earlier version's, unmarked") << earlier << true;
+        QTest::newRow("the user's own copy of the desktop file")
+            << QByteArray("[Desktop Entry]\nType=Application\nName=KIVO\nExec=kivo --verbose\nIcon=chat.kivo.KIVO\n")
+            << false;
+        QTest::newRow("an earlier version's, edited") << earlier + "Hidden=true\n" << false;
+        QTest::newRow("marked only in another group")
+            << QByteArray("[Desktop Entry]\nName=KIVO\nExec=kivo\n[Desktop Action x]\nX-KIVO-Managed=true\n") << false;
+        QTest::newRow("marked false") << QByteArray("[Desktop Entry]\nName=KIVO\nExec=kivo\nX-KIVO-Managed=false\n")
+                                      << false;
+    }
+
+    void touchesOnlyItsOwnEntry() {
+        QFETCH(QByteArray, existing);
+        QFETCH(bool, ours);
+        XdgAutostart item(appId, m_programs.filePath(QStringLiteral("usr/bin/kivo")));
+        QVERIFY(QDir(m_config.path()).mkpath(QStringLiteral("autostart")));
+
+        for (const bool enabled : {true, false}) {
+            QVERIFY(writeFile(item.entryPath(), existing));
+            const std::expected<void, QString> result = item.setEnabled(enabled);
+            QCOMPARE(result.has_value(), ours);
+            if (ours) {
+                QCOMPARE(QFile::exists(item.entryPath()), enabled);
+                if (enabled)
+                    QCOMPARE(readAll(item.entryPath()), item.entryText().toUtf8());
+            } else {
+                QCOMPARE(result.error(), item.entryPath() + QStringLiteral(" was not written by KIVO; KIVO leaves it "
+                                                                           "as it is"));
+                QCOMPARE(readAll(item.entryPath()), existing);
+            }
+        }
+    }
+
+    // An entry that is a link is neither written through nor removed: what it points to stays as it was.
+    void leavesALinkAlone() {
+        XdgAutostart item(appId, m_programs.filePath(QStringLiteral("usr/bin/kivo")));
+        QVERIFY(QDir(m_config.path()).mkpath(QStringLiteral("autostart")));
+        const QString target = m_config.filePath(QStringLiteral("notes.txt"));
+        const QByteArray notes = "the user's notes\n";
+        QVERIFY(writeFile(target, notes));
+        QVERIFY(QFile::link(target, item.entryPath()));
+        // A link to an entry KIVO wrote is left alone all the same, and so is one that points nowhere.
+        const QString kivoEntry = m_config.filePath(QStringLiteral("kept.desktop"));
+        QVERIFY(writeFile(kivoEntry, item.entryText().toUtf8()));
+
+        for (const QString &pointsTo : {target, kivoEntry, m_config.filePath(QStringLiteral("gone"))}) {
+            QVERIFY(QFile::remove(item.entryPath()));
+            QVERIFY(QFile::link(pointsTo, item.entryPath()));
+            for (const bool enabled : {true, false}) {
+                const std::expected<void, QString> result = item.setEnabled(enabled);
+                QVERIFY(!result);
+                QCOMPARE(result.error(), item.entryPath() + QStringLiteral(" is a link; KIVO leaves it as it is"));
+                QCOMPARE(QFileInfo(item.entryPath()).symLinkTarget(), pointsTo);
+            }
+        }
+        QCOMPARE(readAll(target), notes);
+        QCOMPARE(readAll(kivoEntry), item.entryText().toUtf8());
+        QVERIFY(QFile::remove(target));
+        QVERIFY(QFile::remove(kivoEntry));
+    }
+
+    // A folder the user may not write to: the change fails with the system's reason (root may write anywhere).
+    void reportsAFolderItMayNotWrite() {
+        if (geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
+        QVERIFY(QDir(m_config.path()).mkpath(QStringLiteral("autostart")));
+        const QString folder = m_config.filePath(QStringLiteral("autostart"));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        XdgAutostart item(appId, QStringLiteral("/usr/bin/kivo"));
+        const std::expected<void, QString> result = item.setEnabled(true);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(!result);
+        QVERIFY(!result.error().isEmpty());
+        QVERIFY(!QFile::exists(item.entryPath()));
+    }
+
+    // On a full disk the change fails and the entry that was there stays as it was, never emptied.
+    void keepsTheEntryWhenTheDiskIsFull() {
+        XdgAutostart item(appId, m_programs.filePath(QStringLiteral("build/kivo")));
+        QVERIFY(QDir(m_config.path()).mkpath(QStringLiteral("autostart")));
+        XdgAutostart earlier(appId, m_programs.filePath(QStringLiteral("usr/bin/kivo")));
+        QVERIFY(earlier.setEnabled(true));
+        const QByteArray before = readAll(earlier.entryPath());
+        std::expected<void, QString> result;
+        {
+            const FileSizeLimit full(16);
+            result = item.setEnabled(true);
+        }
+        QVERIFY(!result);
+        QCOMPARE(result.error(), QStringLiteral("File too large"));
+        QCOMPARE(readAll(item.entryPath()), before);
+        QCOMPARE(QDir(m_config.filePath(QStringLiteral("autostart"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("chat.kivo.KIVO.desktop")});
     }
 
     void reportsAFolderItCannotUse() {

@@ -55,6 +55,9 @@ public:
         m_harness.secrets->entries.clear();
         m_harness.secrets->writes.clear();
         m_harness.secrets->available = true;
+        // A change that succeeds clears the failure an earlier test left in the state.
+        m_harness.loginItem->failure.clear();
+        m_state.registerLoginItem(false);
         m_harness.loginItem->calls.clear();
         m_service.reset();
         m_openedUrls.clear();
@@ -80,6 +83,9 @@ public:
             calls.append(enabled);
         return calls;
     }
+
+    // The login item refuses the next changes with reason; an empty reason lets them through.
+    Q_INVOKABLE void failLoginItem(const QString &reason) { m_harness.loginItem->failure = reason; }
 
     Q_INVOKABLE int liveHotkeys() const { return m_hotkeys->liveHotkeys; }
     Q_INVOKABLE int hotkeyRegistrations() const { return m_hotkeys->registerCalls; }
@@ -153,6 +159,17 @@ public:
         if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()))
             return false;
         actions->doAction(QAccessibleActionInterface::setFocusAction());
+        return true;
+    }
+
+    // Runs item's accessible action of this name (such as "Toggle") as a screen reader does; false when it
+    // offers none.
+    Q_INVOKABLE bool doAccessibleAction(QQuickItem *item, const QString &name) const {
+        QAccessible::setActive(true);
+        QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(item)->actionInterface();
+        if (!actions || !actions->actionNames().contains(name))
+            return false;
+        actions->doAction(name);
         return true;
     }
 

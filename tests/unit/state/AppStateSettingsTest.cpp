@@ -1,5 +1,6 @@
 #include "AppState.h"
 
+#include "FileSizeLimit.h"
 #include "HotkeyService.h"
 #include "LogCapture.h"
 #include "RunTask.h"
@@ -291,6 +292,35 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), int(keyCode != 46) + int(modifiers != 768));
     }
 
+    // A preferences file that cannot be written (a full disk) is logged at each save; the values stay as set and
+    // the next save that can write stores them.
+    void saysWhenTheSettingsCannotBeSaved() {
+        StateHarness harness;
+        const auto state = harness.make();
+        state->saveSettings();
+        LogCapture log;
+        state->setPopoverSize(PopoverSize::Large);
+        {
+            const FileSizeLimit full(1);
+            state->saveSettings();
+            state->saveSettings();
+        }
+        const QString line = QStringLiteral("[KIVO] Could not save the settings to %1; KIVO keeps them and tries "
+                                            "again at the next change")
+                                 .arg(harness.settingsPath());
+        QCOMPARE(log.lines().filter(QStringLiteral("save")), (QStringList{line, line}));
+        QCOMPARE(state->popoverSize(), PopoverSize::Large);
+        // The file as it was before (a QSettings on it would see the values in memory).
+        QFile file(harness.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("popoverSize=medium\n"));
+
+        log.clear();
+        state->saveSettings();
+        QCOMPARE(log.lines().filter(QStringLiteral("save")), QStringList());
+        QCOMPARE(harness.make()->popoverSize(), PopoverSize::Large);
+    }
+
     void logsAFailedLoginItemChange() {
         StateHarness harness;
         const auto state = harness.make();
@@ -299,9 +329,16 @@ private Q_SLOTS:
         QVERIFY(log.lines().isEmpty());
 
         harness.loginItem->failure = QStringLiteral("Permission denied");
+        QSignalSpy errors(state.get(), &AppState::loginItemErrorChanged);
         state->registerLoginItem(false);
         QCOMPARE(log.lines(), QStringList{QStringLiteral("Failed to set launch at login: Permission denied")});
         QCOMPARE(harness.loginItem->calls, (QList<bool>{true, false}));
+        // The settings window shows the failure until a change succeeds.
+        QCOMPARE(state->loginItemError(), QStringLiteral("Failed to set launch at login: Permission denied"));
+        harness.loginItem->failure.clear();
+        state->registerLoginItem(false);
+        QCOMPARE(state->loginItemError(), QString());
+        QCOMPARE(errors.count(), 2);
     }
 };
 

@@ -184,6 +184,69 @@ TestCase {
         compare(Probe.stored(data.key), data.from);
     }
 
+    // A screen reader's "Toggle" action changes the value without a click: it saves all the same.
+    function test_accessibleToggleSavesAtOnce_data() {
+        return test_togglesSaveAtOnce_data();
+    }
+
+    function test_accessibleToggleSavesAtOnce(data) {
+        const view = makeView();
+        const toggle = child(view, data.toggle);
+        verify(Probe.doAccessibleAction(toggle, "Toggle"), "the switch offers a Toggle action");
+        compare(toggle.checked, !data.from);
+        compare(AppState[data.key], !data.from);
+        compare(Probe.stored(data.key), !data.from);
+        verify(Probe.doAccessibleAction(toggle, "Toggle"));
+        compare(AppState[data.key], data.from);
+        compare(Probe.stored(data.key), data.from);
+        compare(Probe.loginItemCalls(), data.key === "launchAtLogin" ? [true, false] : []);
+    }
+
+    // A size set without the picker's activation (as an assistive tool sets the value) is saved too.
+    function test_pickerSavesAValueSetWithoutActivation() {
+        const view = makeView();
+        const picker = child(view, "popoverSizePicker");
+        picker.currentIndex = PopoverSize.Small;
+        compare(AppState.popoverSize, PopoverSize.Small);
+        compare(Probe.stored("popoverSize"), "small");
+    }
+
+    // Changes made elsewhere show in the controls, and the controls save and register nothing for them.
+    function test_changesOfTheStateSaveNothing() {
+        const view = makeView();
+        const registrations = Probe.hotkeyRegistrations();
+        AppState.notificationsEnabled = false;
+        AppState.launchAtLogin = true;
+        AppState.hotkeyEnabled = true;
+        AppState.popoverSize = PopoverSize.Large;
+        compare(child(view, "notificationsToggle").checked, false);
+        compare(child(view, "launchAtLoginToggle").checked, true);
+        compare(child(view, "hotkeyToggle").checked, true);
+        compare(child(view, "popoverSizePicker").currentIndex, PopoverSize.Large);
+        for (const key of ["notificationsEnabled", "launchAtLogin", "hotkeyEnabled", "popoverSize"])
+            compare(Probe.stored(key), undefined, key);
+        compare(Probe.loginItemCalls(), []);
+        compare(Probe.hotkeyRegistrations(), registrations);
+    }
+
+    // A login-item change that fails says why under the switch, which keeps the user's choice.
+    function test_loginItemFailureShowsUnderTheSwitch() {
+        const view = makeView();
+        const toggle = child(view, "launchAtLoginToggle");
+        const error = child(view, "loginItemError");
+        verify(!error.visible);
+        const reason = "/home/u/.config/autostart/chat.kivo.KIVO.desktop was not written by KIVO; KIVO leaves it as it is";
+        Probe.failLoginItem(reason);
+        mouseClick(toggle);
+        verify(toggle.checked);
+        compare(Probe.stored("launchAtLogin"), true);
+        verify(error.visible);
+        compare(error.text, "Failed to set launch at login: " + reason);
+        Probe.failLoginItem("");
+        mouseClick(toggle);
+        verify(!error.visible);
+    }
+
     function test_launchAtLoginRegistersTheLoginItem() {
         const view = makeView();
         mouseClick(child(view, "launchAtLoginToggle"));
