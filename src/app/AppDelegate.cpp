@@ -270,15 +270,25 @@ void AppDelegate::statusItemActivated(const QPoint &position) {
 void AppDelegate::openWithoutTray() {
     if (m_statusItem->hasTray())
         return;
-    const std::optional<QString> shortcut =
-        state()->hotkeyEnabled() ? std::optional(state()->hotkeyDisplayString()) : std::nullopt;
-    const QString command = commandName();
-    kivoLog(NoTrayNotice::logLine(shortcut, command));
     createPopover();
-    if (m_popoverView)
-        m_popoverView->setProperty("notice", NoTrayNotice::panelText(shortcut, command));
+    showNoTrayNotice();
+    // The shortcut may be bound, lost or switched later: the notice names it only while it works.
+    connect(state(), &AppState::hotkeyStateChanged, this, &AppDelegate::showNoTrayNotice);
+    connect(state(), &AppState::hotkeyDisplayStringChanged, this, &AppDelegate::showNoTrayNotice);
     if (!m_popover->isVisible())
         togglePopover();
+}
+
+void AppDelegate::showNoTrayNotice() {
+    const std::optional<QString> shortcut = state()->hotkeyState() == AppState::HotkeyState::Bound
+                                                ? std::optional(state()->hotkeyDisplayString())
+                                                : std::nullopt;
+    const QString command = commandName();
+    const QString text = NoTrayNotice::panelText(shortcut, command);
+    if (!m_popoverView || m_popoverView->property("notice").toString() == text)
+        return;
+    kivoLog(NoTrayNotice::logLine(shortcut, command));
+    m_popoverView->setProperty("notice", text);
 }
 
 void AppDelegate::popoverActiveChanged() {
