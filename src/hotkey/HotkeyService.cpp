@@ -48,29 +48,33 @@ QCoro::Task<std::expected<void, QString>> HotkeyService::registerHotkey(quint32 
                 .arg(optionKey)
                 .arg(controlKey));
 
-    const auto unavailable = [](const QString &reason) {
-        kivoLog(QStringLiteral("Global shortcut unavailable: ") + reason);
-        return std::unexpected(reason);
+    // The desktop's status number, where it gives one, goes to the log first, as the step's error line.
+    const auto unavailable = [](const HotkeyFailure &failure, const QString &errorLine = {}) {
+        if (failure.status && !errorLine.isEmpty())
+            kivoLog(errorLine + QString::number(*failure.status));
+        kivoLog(QStringLiteral("Global shortcut unavailable: ") + failure.reason);
+        return std::unexpected(failure.reason);
     };
     if (!m_backend)
         co_return unavailable(m_unavailableReason);
-    const std::expected<HotkeyBackend::Handle, QString> handler =
+    const std::expected<HotkeyBackend::Handle, HotkeyFailure> handler =
         m_backend->installHandler([this] { handleHotkeyEvent(); });
     if (!handler)
-        co_return unavailable(handler.error());
+        co_return unavailable(handler.error(), QStringLiteral("ERROR: Failed to install event handler: "));
     m_eventHandler = *handler;
     kivoLog(QStringLiteral("Event handler installed successfully"));
 
     m_pending = true;
     const QPointer<HotkeyService> self(this);
-    const std::expected<HotkeyBackend::Handle, QString> hotKey = co_await m_backend->registerHotkey(keyCode, modifiers);
+    const std::expected<HotkeyBackend::Handle, HotkeyFailure> hotKey =
+        co_await m_backend->registerHotkey(keyCode, modifiers);
     if (!self || generation != m_generation)
         co_return std::unexpected(QStringLiteral("replaced by a later registration"));
     m_pending = false;
     if (!hotKey) {
         m_backend->removeHandler(*m_eventHandler);
         m_eventHandler.reset();
-        co_return unavailable(hotKey.error());
+        co_return unavailable(hotKey.error(), QStringLiteral("ERROR: Failed to register hotkey: "));
     }
     m_hotKeyRef = *hotKey;
     kivoLog(QStringLiteral("Hotkey registered successfully!"));

@@ -92,7 +92,7 @@ X11HotkeyBackend::~X11HotkeyBackend() {
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-std::expected<X11HotkeyBackend::Handle, QString> X11HotkeyBackend::installHandler(std::function<void()> handler) {
+std::expected<X11HotkeyBackend::Handle, HotkeyFailure> X11HotkeyBackend::installHandler(std::function<void()> handler) {
     if (!QCoreApplication::instance())
         return std::unexpected(QStringLiteral("no application is running to receive key events"));
     if (!m_handler)
@@ -107,12 +107,12 @@ void X11HotkeyBackend::removeHandler(Handle) {
     m_handler = nullptr;
 }
 
-QCoro::Task<std::expected<X11HotkeyBackend::Handle, QString>> X11HotkeyBackend::registerHotkey(quint32 keyCode,
-                                                                                               quint32 modifiers) {
+QCoro::Task<std::expected<X11HotkeyBackend::Handle, HotkeyFailure>>
+X11HotkeyBackend::registerHotkey(quint32 keyCode, quint32 modifiers) {
     co_return grabKey(keyCode, modifiers);
 }
 
-std::expected<X11HotkeyBackend::Handle, QString> X11HotkeyBackend::grabKey(quint32 keyCode, quint32 modifiers) {
+std::expected<X11HotkeyBackend::Handle, HotkeyFailure> X11HotkeyBackend::grabKey(quint32 keyCode, quint32 modifiers) {
     (void)unregisterHotkey();
     const auto keysym = KeyCodeTable::keysym(keyCode);
     if (!keysym)
@@ -127,8 +127,10 @@ std::expected<X11HotkeyBackend::Handle, QString> X11HotkeyBackend::grabKey(quint
     const Grab wanted{keycode, ModifierTable::xMask(modifiers), numLockMask(m_connection, mapping)};
     if (const uint8_t error = grab(wanted); error != 0) {
         if (error == badAccess)
-            return std::unexpected(QStringLiteral("another application has taken this key combination"));
-        return std::unexpected(QStringLiteral("the X server refused the key grab (X error %1)").arg(error));
+            return std::unexpected(
+                HotkeyFailure(QStringLiteral("another application has taken this key combination"), error));
+        return std::unexpected(
+            HotkeyFailure(QStringLiteral("the X server refused the key grab (X error %1)").arg(error), error));
     }
     m_grab = wanted;
     m_keyDown = false;
