@@ -222,9 +222,15 @@ QCoro::Task<Result<QString>> KIVOClient::sendMessage(QString serverURL, QString 
     }
 
     // Whether the switch worked does not matter: the chat goes out either way. A stopped exchange
-    // switches nothing more and sends no chat; it only puts the tier back.
-    if (!m_exchangeStopped)
-        co_await setTier(serverURL, apiKey, chatTier);
+    // switches nothing more and sends no chat; it only puts the tier back. A switch that was never sent, or
+    // that the service answered with a refusal, left the account on its tier: nothing is left to restore.
+    bool switched = false;
+    if (!m_exchangeStopped) {
+        const Result<void> switching = co_await setTier(serverURL, apiKey, chatTier);
+        switched = switching || !switching.error().kivoError();
+    }
+    if (originalTier && !switched)
+        Q_EMIT tierSwitchWithdrawn(*originalTier);
     Result<ChatResponse> chat =
         std::unexpected(TransportError{QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")});
     if (!m_exchangeStopped)
@@ -240,7 +246,8 @@ QCoro::Task<Result<QString>> KIVOClient::sendMessage(QString serverURL, QString 
                 Q_EMIT tierReverted(*originalTier);
             } else {
                 kivoLog(QStringLiteral("Revert FAILED: ") + revert.error().diagnostic());
-                Q_EMIT tierRevertFailed(*originalTier, revert.error().description());
+                if (switched)
+                    Q_EMIT tierRevertFailed(*originalTier, revert.error().description());
             }
         } else {
             kivoLog(QStringLiteral("No original tier to revert to (was nil)"));
@@ -257,7 +264,8 @@ QCoro::Task<Result<QString>> KIVOClient::sendMessage(QString serverURL, QString 
             Q_EMIT tierReverted(*originalTier);
         } else {
             kivoLog(QStringLiteral("Revert FAILED (after chat error): ") + revert.error().diagnostic());
-            Q_EMIT tierRevertFailed(*originalTier, revert.error().description());
+            if (switched)
+                Q_EMIT tierRevertFailed(*originalTier, revert.error().description());
         }
     }
     kivoLog(QStringLiteral("=== JIT tier switch complete (with error) ==="));

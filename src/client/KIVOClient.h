@@ -54,8 +54,11 @@ Q_SIGNALS:
     // The exchange read the account's tier and is about to switch away from it: until tierReverted, the
     // account may be left on another tier.
     void tierSwitchPending(const QString &originalTier);
+    // The switch was never sent, or the service refused it: the account stayed on originalTier, so a failed
+    // revert leaves nothing to restore.
+    void tierSwitchWithdrawn(const QString &originalTier);
     void tierReverted(const QString &originalTier);
-    // The revert failed; reason is the error's text for the user.
+    // The revert of a switch that may have taken effect failed; reason is the error's text for the user.
     void tierRevertFailed(const QString &originalTier, const QString &reason);
 
 private:

@@ -65,6 +65,10 @@ AppState::AppState(Services services, QObject *parent)
             &AppState::secretStoreAvailableChanged);
     connect(m_kivoClient, &KIVOClient::tierSwitchPending, this, &AppState::rememberTier);
     connect(m_kivoClient, &KIVOClient::tierReverted, this, &AppState::forgetTier);
+    connect(m_kivoClient, &KIVOClient::tierSwitchWithdrawn, this, [this](const QString &tier) {
+        if (m_tierRememberedByExchange)
+            forgetTier(tier);
+    });
     connect(m_kivoClient, &KIVOClient::tierRevertFailed, this,
             [this](const QString &, const QString &reason) { m_tierRevertFailure = tierRestoreFailedText + reason; });
     loadSettings();
@@ -231,11 +235,14 @@ void AppState::setIsPopoverVisible(bool visible) {
 void AppState::rememberTier(const QString &tier) {
     // A tier remembered earlier is the account's own; an exchange that started before it was put
     // back reads the switched one.
+    m_tierRememberedByExchange = false;
     if (m_settings->contains(tierToRestoreKey)) {
         return;
     }
+    m_tierRememberedByExchange = true;
     m_settings->setValue(tierToRestoreKey, tier);
-    // On disk before the switch goes out: the process may be killed during the exchange.
+    // On disk before the switch goes out: the process may be killed during the exchange. A switch that
+    // turns out not to have been made takes it back (tierSwitchWithdrawn).
     m_settings->sync();
 }
 

@@ -247,6 +247,8 @@ private:
     // Set while a remembered tier is being restored (reading the key included), and while its request is out.
     bool m_tierRestoreRunning = false;
     bool m_tierRestoreRequestOut = false;
+    // Whether the exchange in flight wrote the tier to restore, rather than finding an earlier one there.
+    bool m_tierRememberedByExchange = false;
     // The banner text for a revert that failed during the exchange in flight.
     std::optional<QString> m_tierRevertFailure;
     std::optional<QString> m_errorMessage;

@@ -201,6 +201,42 @@ private Q_SLOTS:
         QCOMPARE(state->messageCount(), messages + 2);
     }
 
+    // A switch the service refused left the account on its tier: a revert refused as well leaves
+    // nothing to restore, so nothing is remembered, shown or restored later.
+    void aRefusedSwitchLeavesNothingToRestore_data() {
+        QTest::addColumn<QList<DevService::Answer>>("scripts");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("after a reply") << QList{setRefused, setRefused} << 2;
+        QTest::newRow("after a chat error")
+            << QList{setRefused, DevService::Answer{.path = chatPath, .status = 500, .body = "{}"}, setRefused} << 1;
+    }
+
+    void aRefusedSwitchLeavesNothingToRestore() {
+        QFETCH(QList<DevService::Answer>, scripts);
+        QFETCH(int, messages);
+        QVERIFY(script(scripts));
+        StateHarness h = harness();
+        {
+            const auto state = started(h);
+            QVERIFY(state);
+            QVERIFY(runTask(state->sendMessage(QStringLiteral("Hello"))));
+            QCOMPARE(requests(), (QStringList{"get", "set balanced", "chat Hello", "set premium"}));
+            QCOMPARE(tierOnService(), QStringLiteral("premium"));
+            QCOMPARE(state->messageCount(), messages);
+            QVERIFY(!state->errorMessageText().startsWith(QStringLiteral("Failed to restore the model tier")));
+            QVERIFY(!remembered(h).isValid());
+
+            QVERIFY(m_service->clearRequests());
+            QVERIFY(runTask(state->sendMessage(QStringLiteral("Again"))));
+            QCOMPARE(requests(), (QStringList{"get", "set balanced", "chat Again", "set premium"}));
+        }
+        QVERIFY(m_service->clearRequests());
+        const auto next = started(h);
+        QVERIFY(next);
+        QVERIFY(!next->hasErrorMessage());
+        QVERIFY(requests().isEmpty());
+    }
+
     void aRememberedTierAtStart_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QList<DevService::Answer>>("scripts");
