@@ -145,18 +145,22 @@ QCoro::Task<> AppState::sendMessage(QString text) {
     }
     // On the way out nothing is shown or posted any more.
     if (reply && !m_finishing) {
+        QStringList errors;
         if (*reply) {
             m_window->append(Message::make(Message::Role::Assistant, **reply));
             if (m_stored.notificationsEnabled && !m_isPopoverVisible) {
                 sendNotification(**reply);
             }
         } else {
-            showError(sendFailedText + reply->error().description());
+            errors.append(sendFailedText + reply->error().description());
         }
-        // A tier left switched is said last, so that it stays in the banner: the send's own outcome
-        // shows in the list as well.
+        // A tier left switched is said last, so that it stays in the banner; after a failed send,
+        // once the send's own failure has had its time.
         if (const std::optional<QString> failure = m_tierRevertFailure ? m_tierRevertFailure : restoreFailure) {
-            showError(*failure);
+            errors.append(*failure);
+        }
+        if (!errors.isEmpty()) {
+            showErrorsInTurn(std::move(errors));
         }
     }
     setIsLoading(false);
@@ -192,6 +196,15 @@ void AppState::reloadHistory() {
 }
 
 void AppState::showError(const QString &message) {
+    showErrorsInTurn({message});
+}
+
+void AppState::showErrorsInTurn(QStringList messages) {
+    m_errorsToFollow = std::move(messages);
+    presentError(m_errorsToFollow.takeFirst());
+}
+
+void AppState::presentError(const QString &message) {
     const bool changed = m_errorMessage != message;
     m_errorMessage = message;
     if (changed) {
@@ -207,6 +220,11 @@ void AppState::showError(const QString &message) {
 }
 
 void AppState::setShowError(bool show) {
+    // Hidden, by its timer or by the user: the next text waiting for the banner takes its place.
+    if (!show && !m_errorsToFollow.isEmpty()) {
+        presentError(m_errorsToFollow.takeFirst());
+        return;
+    }
     if (assign(m_showError, show)) {
         Q_EMIT showErrorChanged();
     }

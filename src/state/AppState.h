@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSize>
+#include <QStringList>
 #include <QTimer>
 
 #include <chrono>
@@ -217,6 +218,10 @@ private:
     void loadSettings();
     QCoro::Task<> loadApiKey();
     void showError(const QString &message);
+    // Shows the texts one after the other, each for the banner's whole time, the next once the one
+    // before is hidden (by its timer or by the user). A later error replaces those still waiting.
+    void showErrorsInTurn(QStringList messages);
+    void presentError(const QString &message);
     void setIsLoading(bool loading);
     void setIsSending(bool sending);
     QCoro::Task<std::optional<QString>> restoreRememberedTier();
@@ -252,6 +257,7 @@ private:
     // The banner text for a revert that failed during the exchange in flight.
     std::optional<QString> m_tierRevertFailure;
     std::optional<QString> m_errorMessage;
+    QStringList m_errorsToFollow;
     bool m_showError = false;
     bool m_isPopoverVisible = false;
     bool m_hasActiveSegment = false;

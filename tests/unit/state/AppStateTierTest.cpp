@@ -164,29 +164,34 @@ private Q_SLOTS:
         QVERIFY(!next->hasErrorMessage());
     }
 
-    // A revert that fails shows in the banner, whatever became of the chat, and the tier goes back
-    // before the next message is sent.
+    // A revert that fails shows in the banner, whatever became of the chat: after a failed chat, once
+    // the chat's own failure has had its time. The tier goes back before the next message is sent.
     void aFailedRevertIsShownAndDoneBeforeTheNextMessage_data() {
         QTest::addColumn<QList<DevService::Answer>>("scripts");
         QTest::addColumn<int>("messages");
-        QTest::newRow("after a reply") << QList{setPassesThrough, setRefused} << 2;
+        QTest::addColumn<QStringList>("banners");
+        QTest::newRow("after a reply") << QList{setPassesThrough, setRefused} << 2 << QStringList{tierLockedBanner};
         QTest::newRow("after a chat error")
             << QList{DevService::Answer{.path = chatPath, .status = 500, .body = "{}"}, setPassesThrough, setRefused}
-            << 1;
+            << 1 << QStringList{"Failed to send message: Invalid response from server", tierLockedBanner};
     }
 
     void aFailedRevertIsShownAndDoneBeforeTheNextMessage() {
         QFETCH(QList<DevService::Answer>, scripts);
         QFETCH(int, messages);
+        QFETCH(QStringList, banners);
         QVERIFY(script(scripts));
-        const StateHarness h = harness();
+        StateHarness h = harness();
+        h.errorBannerDuration = 50ms;
         const auto state = started(h);
         QVERIFY(state);
+        QStringList shown;
+        connect(state.get(), &AppState::errorMessageChanged, this, [&] { shown.append(state->errorMessageText()); });
 
         QVERIFY(runTask(state->sendMessage(QStringLiteral("Hello"))));
         QCOMPARE(state->messageCount(), messages);
-        QVERIFY(state->showError());
-        QCOMPARE(state->errorMessageText(), tierLockedBanner);
+        QTRY_VERIFY(!state->showError());
+        QCOMPARE(shown, banners);
         QCOMPARE(tierOnService(), QStringLiteral("balanced"));
         QCOMPARE(remembered(h).toString(), QStringLiteral("premium"));
 
