@@ -22,15 +22,10 @@ const QString noApiKeyText = QStringLiteral("Please configure your API key in Se
 const QString sendFailedText = QStringLiteral("Failed to send message: ");
 const QString historyFailedText = QStringLiteral("Failed to load history: ");
 const QString loginItemFailedText = QStringLiteral("Failed to set launch at login: ");
-const QString tierRestoreFailedText = QStringLiteral("Failed to restore the model tier: ");
 
 constexpr int historyLimit = 60;
 constexpr int initialVisibleMessageCount = 20;
 using namespace ModifierTable;
-
-// The tier a chat exchange switched away from and has not put back yet (its revert failed, or the
-// process ended first). Not a user setting: written as the exchange switches, removed once restored.
-const QString tierToRestoreKey = QStringLiteral("tierToRestore");
 
 // Stores a new value; false when it was already there, so the caller tells observers of real changes only.
 template <typename T> bool assign(T &field, const T &value) {
@@ -63,19 +58,14 @@ AppState::AppState(Services services, QObject *parent)
     m_keychainService = std::make_unique<KeychainService>(std::move(services.secretStore), m_settings.get());
     connect(m_keychainService.get(), &KeychainService::secretStoreAvailableChanged, this,
             &AppState::secretStoreAvailableChanged);
-    connect(m_kivoClient, &KIVOClient::tierSwitchPending, this, &AppState::rememberTier);
-    connect(m_kivoClient, &KIVOClient::tierReverted, this, &AppState::forgetTier);
-    connect(m_kivoClient, &KIVOClient::tierSwitchWithdrawn, this, [this](const QString &tier) {
-        if (m_tierRememberedByExchange)
-            forgetTier(tier);
-    });
-    connect(m_kivoClient, &KIVOClient::tierRevertFailed, this,
-            [this](const QString &, const QString &reason) { m_tierRevertFailure = tierRestoreFailedText + reason; });
+    m_tierRestore = new TierRestore(
+        *m_settings, *m_kivoClient, m_serverURL, [this] { return loadedApiKey(); }, this);
+    connect(m_tierRestore, &TierRestore::finished, this, &AppState::tierRestoreFinished);
     loadSettings();
     setupHotkey();
     // A tier left switched by the last run goes back now, not only before the next message: the
     // account is used elsewhere too. This reads the key at start, which is otherwise read on first need.
-    if (m_settings->contains(tierToRestoreKey)) {
+    if (m_tierRestore->hasTier()) {
         restoreTierAtStart();
     }
 }
@@ -131,17 +121,24 @@ QCoro::Task<> AppState::sendMessage(QString text) {
 
     // A tier that an earlier exchange left switched goes back first: this exchange would take the
     // switched tier for the account's own.
-    const std::optional<QString> restoreFailure = co_await restoreRememberedTier();
+    const std::optional<QString> restoreFailure = co_await m_tierRestore->restore();
     if (!self) {
         co_return;
     }
-    m_tierRevertFailure.reset();
     std::optional<Result<QString>> reply;
+    std::optional<QString> revertFailure;
     if (!m_finishing) {
-        reply = co_await m_kivoClient->sendMessage(m_serverURL, m_apiKey, text);
+        // Owned by the state: a state gone mid-exchange takes it along.
+        auto *exchange = new ChatExchange(*m_kivoClient, m_tierRestore, this);
+        m_exchange = exchange;
+        reply = co_await exchange->run(m_serverURL, m_apiKey, text);
         if (!self) {
             co_return;
         }
+        if (exchange->revertError()) {
+            revertFailure = TierRestore::failureText(*exchange->revertError());
+        }
+        exchange->deleteLater();
     }
     // On the way out nothing is shown or posted any more.
     if (reply && !m_finishing) {
@@ -156,7 +153,7 @@ QCoro::Task<> AppState::sendMessage(QString text) {
         }
         // A tier left switched is said last, so that it stays in the banner; after a failed send,
         // once the send's own failure has had its time.
-        if (const std::optional<QString> failure = m_tierRevertFailure ? m_tierRevertFailure : restoreFailure) {
+        if (const std::optional<QString> failure = revertFailure ? revertFailure : restoreFailure) {
             errors.append(*failure);
         }
         if (!errors.isEmpty()) {
@@ -250,70 +247,9 @@ void AppState::setIsPopoverVisible(bool visible) {
 
 // ---- the account's tier ---------------------------------------------------------------------------
 
-void AppState::rememberTier(const QString &tier) {
-    // A tier remembered earlier is the account's own; an exchange that started before it was put
-    // back reads the switched one.
-    m_tierRememberedByExchange = false;
-    if (m_settings->contains(tierToRestoreKey)) {
-        return;
-    }
-    m_tierRememberedByExchange = true;
-    m_settings->setValue(tierToRestoreKey, tier);
-    // On disk before the switch goes out: the process may be killed during the exchange. A switch that
-    // turns out not to have been made takes it back (tierSwitchWithdrawn).
-    m_settings->sync();
-}
-
-void AppState::forgetTier(const QString &tier) {
-    if (m_settings->value(tierToRestoreKey).toString() != tier) {
-        return;
-    }
-    m_settings->remove(tierToRestoreKey);
-    m_settings->sync();
-}
-
-QCoro::Task<std::optional<QString>> AppState::restoreRememberedTier() {
-    if (m_tierRestoreRunning) {
-        // The restore under way reports its own failure.
-        co_await qCoro(this, &AppState::tierRestoreFinished);
-        co_return std::nullopt;
-    }
-    const QString tier = m_settings->value(tierToRestoreKey).toString();
-    if (tier.isEmpty()) {
-        co_return std::nullopt;
-    }
-    QPointer<AppState> self(this);
-    m_tierRestoreRunning = true;
-    co_await apiKeyLoaded();
-    if (!self) {
-        co_return std::nullopt;
-    }
-    std::optional<QString> failure;
-    // Without a key it waits for the next exchange, which asks for one.
-    if (!m_apiKey.isEmpty() && !m_finishing) {
-        kivoLog(QStringLiteral("Restoring tier left switched by an earlier exchange: ") + tier);
-        m_tierRestoreRequestOut = true;
-        const Result<void> restored = co_await m_kivoClient->setTier(m_serverURL, m_apiKey, tier);
-        if (!self) {
-            co_return std::nullopt;
-        }
-        m_tierRestoreRequestOut = false;
-        if (restored) {
-            kivoLog(QStringLiteral("Restore successful"));
-            forgetTier(tier);
-        } else {
-            kivoLog(QStringLiteral("Restore FAILED: ") + restored.error().diagnostic());
-            failure = tierRestoreFailedText + restored.error().description();
-        }
-    }
-    m_tierRestoreRunning = false;
-    Q_EMIT tierRestoreFinished();
-    co_return failure;
-}
-
 QCoro::Task<> AppState::restoreTierAtStart() {
     QPointer<AppState> self(this);
-    const std::optional<QString> failure = co_await restoreRememberedTier();
+    const std::optional<QString> failure = co_await m_tierRestore->restore();
     if (self && failure && !m_finishing) {
         showError(*failure);
     }
@@ -321,13 +257,16 @@ QCoro::Task<> AppState::restoreTierAtStart() {
 
 bool AppState::finishBeforeQuit(std::chrono::milliseconds wait) {
     m_finishing = true;
+    m_tierRestore->stop();
     // A send still reading the key has switched nothing yet; from the exchange on, isLoading is on.
-    const auto busy = [this] { return m_isLoading || m_tierRestoreRequestOut; };
+    const auto busy = [this] { return m_isLoading || m_tierRestore->isRequestOut(); };
     if (!busy()) {
         return true;
     }
     kivoLog(QStringLiteral("Quitting: putting the tier back first..."));
-    m_kivoClient->stopExchange();
+    if (m_exchange) {
+        m_exchange->stop();
+    }
     if (busy()) {
         // The application's loop has ended; this one runs only the requests still needed.
         QEventLoop loop;
@@ -509,6 +448,12 @@ void AppState::requestApiKey() {
     m_apiKeyRequested = true;
     // The secret store answers asynchronously; apiKeyLoaded() lets the service calls wait for it.
     loadApiKey();
+}
+
+QCoro::Task<QString> AppState::loadedApiKey() {
+    QPointer<AppState> self(this);
+    co_await apiKeyLoaded();
+    co_return self ? m_apiKey : QString();
 }
 
 QCoro::Task<> AppState::apiKeyLoaded() {

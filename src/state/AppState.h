@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChatExchange.h"
 #include "HotkeyService.h"
 #include "KIVOClient.h"
 #include "KeychainService.h"
@@ -11,6 +12,7 @@
 #include "PopoverSize.h"
 #include "SecretStore.h"
 #include "StoredSettings.h"
+#include "TierRestore.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -217,6 +219,8 @@ Q_SIGNALS:
 private:
     void loadSettings();
     QCoro::Task<> loadApiKey();
+    // The API key once read; empty when there is none.
+    QCoro::Task<QString> loadedApiKey();
     void showError(const QString &message);
     // Shows the texts one after the other, each for the banner's whole time, the next once the one
     // before is hidden (by its timer or by the user). A later error replaces those still waiting.
@@ -224,10 +228,7 @@ private:
     void presentError(const QString &message);
     void setIsLoading(bool loading);
     void setIsSending(bool sending);
-    QCoro::Task<std::optional<QString>> restoreRememberedTier();
     QCoro::Task<> restoreTierAtStart();
-    void rememberTier(const QString &tier);
-    void forgetTier(const QString &tier);
     void setHasActiveSegment(bool active);
     void sendNotification(const QString &response);
     QCoro::Task<> registerHotkey(quint32 keyCode, quint32 modifiers);
@@ -249,13 +250,9 @@ private:
     bool m_isSending = false;
     // Set by finishBeforeQuit(): nothing new starts.
     bool m_finishing = false;
-    // Set while a remembered tier is being restored (reading the key included), and while its request is out.
-    bool m_tierRestoreRunning = false;
-    bool m_tierRestoreRequestOut = false;
-    // Whether the exchange in flight wrote the tier to restore, rather than finding an earlier one there.
-    bool m_tierRememberedByExchange = false;
-    // The banner text for a revert that failed during the exchange in flight.
-    std::optional<QString> m_tierRevertFailure;
+    TierRestore *m_tierRestore;
+    // The exchange of the message on its way, for a quit to cut short.
+    QPointer<ChatExchange> m_exchange;
     std::optional<QString> m_errorMessage;
     QStringList m_errorsToFollow;
     bool m_showError = false;
