@@ -61,6 +61,7 @@ AppState::AppState(Services services, QObject *parent)
     m_tierRestore = new TierRestore(
         *m_settings, *m_kivoClient, m_serverURL, [this] { return loadedApiKey(); }, this);
     connect(m_tierRestore, &TierRestore::finished, this, &AppState::tierRestoreFinished);
+    connect(m_hotkeys, &HotkeyService::stateChanged, this, &AppState::hotkeyStateChanged);
     loadSettings();
     setupHotkey();
     // A tier left switched by the last run goes back now, not only before the next message: the
@@ -403,15 +404,6 @@ QString AppState::hotkeyDisplayString() const {
     return ShortcutText::display(m_stored.hotkeyKeyCode, m_stored.hotkeyModifiers);
 }
 
-void AppState::setHotkeyState(HotkeyState state, const QString &unavailableReason) {
-    if (m_hotkeyState == state && m_hotkeyUnavailableReason == unavailableReason) {
-        return;
-    }
-    m_hotkeyState = state;
-    m_hotkeyUnavailableReason = unavailableReason;
-    Q_EMIT hotkeyStateChanged();
-}
-
 bool AppState::secretStoreAvailable() const {
     return m_keychainService->secretStoreAvailable();
 }
@@ -473,10 +465,8 @@ void AppState::saveSettings() {
 }
 
 void AppState::setupHotkey() {
-    ++m_hotkeyRequest;
     if (!m_stored.hotkeyEnabled) {
         m_hotkeys->unregisterHotkey();
-        setHotkeyState(HotkeyState::Off);
         return;
     }
     kivoLog(QStringLiteral("setupHotkey: keyCode=%1, modifiers=%2 (cmdKey=%3, shiftKey=%4)")
@@ -484,13 +474,8 @@ void AppState::setupHotkey() {
                 .arg(m_stored.hotkeyModifiers)
                 .arg(cmdKey)
                 .arg(shiftKey));
-    registerHotkey(m_stored.hotkeyKeyCode, m_stored.hotkeyModifiers);
-}
-
-QCoro::Task<> AppState::registerHotkey(quint32 keyCode, quint32 modifiers) {
-    const quint64 request = m_hotkeyRequest;
-    QPointer<AppState> self(this);
-    QCoro::Task<std::expected<void, QString>> registration = m_hotkeys->registerHotkey(keyCode, modifiers, [self] {
+    // The outcome shows in the service's state (hotkeyState).
+    m_hotkeys->registerHotkey(m_stored.hotkeyKeyCode, m_stored.hotkeyModifiers, [self = QPointer<AppState>(this)] {
         if (!self) {
             return;
         }
@@ -503,19 +488,6 @@ QCoro::Task<> AppState::registerHotkey(quint32 keyCode, quint32 modifiers) {
             },
             Qt::QueuedConnection);
     });
-    // An X11 grab is answered at once; the portal answers later.
-    if (!registration.isReady()) {
-        setHotkeyState(HotkeyState::Pending);
-    }
-    const std::expected<void, QString> bound = co_await std::move(registration);
-    if (!self || request != m_hotkeyRequest) {
-        co_return;
-    }
-    if (bound) {
-        setHotkeyState(HotkeyState::Bound);
-    } else {
-        setHotkeyState(HotkeyState::Unavailable, bound.error());
-    }
 }
 
 void AppState::registerLoginItem(bool enabled) {

@@ -80,8 +80,10 @@ class AppState : public QObject {
     Q_PROPERTY(bool secretStoreAvailable READ secretStoreAvailable NOTIFY secretStoreAvailableChanged)
 
 public:
+    // HotkeyService's states, for QML.
     enum class HotkeyState { Off, Pending, Bound, Unavailable };
     Q_ENUM(HotkeyState)
+    static_assert(int(HotkeyState::Unavailable) == int(HotkeyService::State::Unavailable));
 
     // What the state talks to. Tests pass their own; the app passes the real platform services.
     struct Services {
@@ -141,8 +143,8 @@ public:
     quint32 hotkeyModifiers() const { return m_stored.hotkeyModifiers; }
     void setHotkeyModifiers(quint32 modifiers);
     QString hotkeyDisplayString() const;
-    HotkeyState hotkeyState() const { return m_hotkeyState; }
-    const QString &hotkeyUnavailableReason() const { return m_hotkeyUnavailableReason; }
+    HotkeyState hotkeyState() const { return HotkeyState(m_hotkeys->state()); }
+    const QString &hotkeyUnavailableReason() const { return m_hotkeys->stateReason(); }
     bool secretStoreAvailable() const;
 
     KIVOClient *kivoClient() const { return m_kivoClient; }
@@ -231,8 +233,6 @@ private:
     QCoro::Task<> restoreTierAtStart();
     void setHasActiveSegment(bool active);
     void sendNotification(const QString &response);
-    QCoro::Task<> registerHotkey(quint32 keyCode, quint32 modifiers);
-    void setHotkeyState(HotkeyState state, const QString &unavailableReason = {});
 
     QString m_serverURL;
     std::unique_ptr<QSettings> m_settings;
@@ -264,9 +264,5 @@ private:
     bool m_apiKeySetByUser = false;
     // The preferences as the settings window last set them; written to disk by saveSettings().
     StoredSettings m_stored;
-    HotkeyState m_hotkeyState = HotkeyState::Off;
-    QString m_hotkeyUnavailableReason;
-    // Counts the shortcut's set-ups, so the answer to an earlier one cannot overwrite a later state.
-    quint64 m_hotkeyRequest = 0;
     QPointer<QTimer> m_segmentPollTimer;
 };
