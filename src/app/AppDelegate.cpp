@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AppState.h"
+#include "DisplayServer.h"
 #include "Log.h"
 #include "NoTrayNotice.h"
 #include "PanelPlacement.h"
@@ -193,7 +194,7 @@ void AppDelegate::togglePopover() {
     for (const QScreen *screen : QGuiApplication::screens())
         screens.append(screen->geometry());
     // On Wayland the compositor places windows; clients cannot.
-    const bool clientPlacement = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool clientPlacement = !DisplayServer::isWayland();
     if (const std::optional<QRect> anchor = PanelPlacement::anchor(m_statusItem->geometry(), m_activatePoint,
                                                                    QCursor::pos(), screens, clientPlacement)) {
         QScreen *screen = QGuiApplication::screenAt(anchor->center());
