@@ -10,7 +10,6 @@
 #include <QJSEngine>
 #include <QUuid>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,13 +17,8 @@ namespace {
 AppState *s_shared = nullptr;
 
 const QString titleText = QStringLiteral("KIVO");
-const QString noApiKeyText = QStringLiteral("Please configure your API key in Settings");
-const QString sendFailedText = QStringLiteral("Failed to send message: ");
-const QString historyFailedText = QStringLiteral("Failed to load history: ");
 const QString loginItemFailedText = QStringLiteral("Failed to set launch at login: ");
 
-constexpr int historyLimit = 60;
-constexpr int initialVisibleMessageCount = 20;
 using namespace ModifierTable;
 
 // Stores a new value; false when it was already there, so the caller tells observers of real changes only.
@@ -41,7 +35,7 @@ template <typename T> bool assign(T &field, const T &value) {
 AppState::AppState(Services services, QObject *parent)
     : QObject(parent), m_serverURL(std::move(services.serverURL)), m_settings(std::move(services.settings)),
       m_notifier(std::move(services.notifier)), m_loginItem(std::move(services.loginItem)), m_hotkeys(services.hotkeys),
-      m_errorBannerDuration(services.errorBannerDuration), m_segmentPollInterval(services.segmentPollInterval) {
+      m_segmentPollInterval(services.segmentPollInterval) {
     Q_ASSERT(m_notifier);
     Q_ASSERT(m_loginItem);
     Q_ASSERT(m_hotkeys);
@@ -50,10 +44,6 @@ AppState::AppState(Services services, QObject *parent)
     if (!m_settings) {
         m_settings = std::make_unique<QSettings>(QStringLiteral("KIVO"), QStringLiteral("KIVO"));
     }
-    m_window = new MessageWindow(initialVisibleMessageCount, this);
-    connect(m_window, &MessageWindow::messagesChanged, this, &AppState::messagesChanged);
-    connect(m_window, &MessageWindow::visibleMessageCountChanged, this, &AppState::visibleMessageCountChanged);
-    m_visibleModel = new MessageListModel(m_window, this);
     m_kivoClient = new KIVOClient(services.timeouts, this);
     m_keychainService = std::make_unique<KeychainService>(std::move(services.secretStore), m_settings.get());
     connect(m_keychainService.get(), &KeychainService::secretStoreAvailableChanged, this,
@@ -61,6 +51,22 @@ AppState::AppState(Services services, QObject *parent)
     m_tierRestore = new TierRestore(
         *m_settings, *m_kivoClient, m_serverURL, [this] { return loadedApiKey(); }, this);
     connect(m_tierRestore, &TierRestore::finished, this, &AppState::tierRestoreFinished);
+    const Conversation::Context context{[this] { return loadedApiKey(); },
+                                        [this](const QString &reply) {
+                                            if (m_stored.notificationsEnabled && !m_isPopoverVisible) {
+                                                sendNotification(reply);
+                                            }
+                                        }};
+    m_conversation =
+        new Conversation(*m_kivoClient, *m_tierRestore, m_serverURL, context, services.errorBannerDuration, this);
+    connect(m_conversation->window(), &MessageWindow::messagesChanged, this, &AppState::messagesChanged);
+    connect(m_conversation->window(), &MessageWindow::visibleMessageCountChanged, this,
+            &AppState::visibleMessageCountChanged);
+    connect(m_conversation, &Conversation::isLoadingChanged, this, &AppState::isLoadingChanged);
+    connect(m_conversation, &Conversation::isSendingChanged, this, &AppState::isSendingChanged);
+    connect(m_conversation, &Conversation::sendAccepted, this, &AppState::sendAccepted);
+    connect(m_conversation, &Conversation::errorMessageChanged, this, &AppState::errorMessageChanged);
+    connect(m_conversation, &Conversation::showErrorChanged, this, &AppState::showErrorChanged);
     connect(m_hotkeys, &HotkeyService::stateChanged, this, &AppState::hotkeyStateChanged);
     loadSettings();
     setupHotkey();
@@ -96,93 +102,11 @@ AppState *AppState::create(QQmlEngine *, QJSEngine *) {
 // ---- conversation ---------------------------------------------------------------------------------
 
 QCoro::Task<> AppState::sendMessage(QString text) {
-    // One send at a time, from the moment it is asked for: the key may still be on its way, and two
-    // exchanges over each other would each switch the tier and put back what the other one set.
-    if (m_isSending || m_finishing) {
-        co_return;
-    }
-    QPointer<AppState> self(this);
-    setIsSending(true);
-    co_await apiKeyLoaded();
-    if (!self) {
-        co_return;
-    }
-    if (m_finishing) {
-        setIsSending(false);
-        co_return;
-    }
-    if (m_apiKey.isEmpty()) {
-        showError(noApiKeyText);
-        setIsSending(false);
-        co_return;
-    }
-    m_window->append(Message::make(Message::Role::User, text));
-    Q_EMIT sendAccepted();
-    setIsLoading(true);
-
-    // A tier that an earlier exchange left switched goes back first: this exchange would take the
-    // switched tier for the account's own.
-    const std::optional<QString> restoreFailure = co_await m_tierRestore->restore();
-    if (!self) {
-        co_return;
-    }
-    std::optional<Result<QString>> reply;
-    std::optional<QString> revertFailure;
-    if (!m_finishing) {
-        // Owned by the state: a state gone mid-exchange takes it along.
-        auto *exchange = new ChatExchange(*m_kivoClient, m_tierRestore, this);
-        m_exchange = exchange;
-        reply = co_await exchange->run(m_serverURL, m_apiKey, text);
-        if (!self) {
-            co_return;
-        }
-        if (exchange->revertError()) {
-            revertFailure = TierRestore::failureText(*exchange->revertError());
-        }
-        exchange->deleteLater();
-    }
-    // On the way out nothing is shown or posted any more.
-    if (reply && !m_finishing) {
-        QStringList errors;
-        if (*reply) {
-            m_window->append(Message::make(Message::Role::Assistant, **reply));
-            if (m_stored.notificationsEnabled && !m_isPopoverVisible) {
-                sendNotification(**reply);
-            }
-        } else {
-            errors.append(sendFailedText + reply->error().description());
-        }
-        // A tier left switched is said last, so that it stays in the banner; after a failed send,
-        // once the send's own failure has had its time.
-        if (const std::optional<QString> failure = revertFailure ? revertFailure : restoreFailure) {
-            errors.append(*failure);
-        }
-        if (!errors.isEmpty()) {
-            showErrorsInTurn(std::move(errors));
-        }
-    }
-    setIsLoading(false);
-    setIsSending(false);
+    return m_conversation->sendMessage(std::move(text));
 }
 
 QCoro::Task<> AppState::loadHistory() {
-    QPointer<AppState> self(this);
-    co_await apiKeyLoaded();
-    if (!self || m_apiKey.isEmpty()) {
-        co_return;
-    }
-    Result<QList<Message>> history = co_await m_kivoClient->fetchHistory(m_serverURL, m_apiKey, historyLimit);
-    if (!self) {
-        co_return;
-    }
-    if (!history) {
-        showError(historyFailedText + history.error().description());
-        co_return;
-    }
-    // The service sends the newest first; the list runs oldest to newest.
-    QList<Message> messages = std::move(*history);
-    std::reverse(messages.begin(), messages.end());
-    m_window->replace(std::move(messages), initialVisibleMessageCount);
+    return m_conversation->loadHistory();
 }
 
 void AppState::send(const QString &text) {
@@ -191,53 +115,6 @@ void AppState::send(const QString &text) {
 
 void AppState::reloadHistory() {
     loadHistory();
-}
-
-void AppState::showError(const QString &message) {
-    showErrorsInTurn({message});
-}
-
-void AppState::showErrorsInTurn(QStringList messages) {
-    m_errorsToFollow = std::move(messages);
-    presentError(m_errorsToFollow.takeFirst());
-}
-
-void AppState::presentError(const QString &message) {
-    const bool changed = m_errorMessage != message;
-    m_errorMessage = message;
-    if (changed) {
-        Q_EMIT errorMessageChanged();
-    }
-    setShowError(true);
-    // Each error gets its own timer; an earlier one hides the banner only while its text is still shown.
-    QTimer::singleShot(m_errorBannerDuration, Qt::PreciseTimer, this, [this, message] {
-        if (m_errorMessage == message) {
-            setShowError(false);
-        }
-    });
-}
-
-void AppState::setShowError(bool show) {
-    // Hidden, by its timer or by the user: the next text waiting for the banner takes its place.
-    if (!show && !m_errorsToFollow.isEmpty()) {
-        presentError(m_errorsToFollow.takeFirst());
-        return;
-    }
-    if (assign(m_showError, show)) {
-        Q_EMIT showErrorChanged();
-    }
-}
-
-void AppState::setIsLoading(bool loading) {
-    if (assign(m_isLoading, loading)) {
-        Q_EMIT isLoadingChanged();
-    }
-}
-
-void AppState::setIsSending(bool sending) {
-    if (assign(m_isSending, sending)) {
-        Q_EMIT isSendingChanged();
-    }
 }
 
 void AppState::setIsPopoverVisible(bool visible) {
@@ -252,7 +129,7 @@ QCoro::Task<> AppState::restoreTierAtStart() {
     QPointer<AppState> self(this);
     const std::optional<QString> failure = co_await m_tierRestore->restore();
     if (self && failure && !m_finishing) {
-        showError(*failure);
+        m_conversation->showError(*failure);
     }
 }
 
@@ -260,14 +137,13 @@ bool AppState::finishBeforeQuit(std::chrono::milliseconds wait) {
     m_finishing = true;
     m_tierRestore->stop();
     // A send still reading the key has switched nothing yet; from the exchange on, isLoading is on.
-    const auto busy = [this] { return m_isLoading || m_tierRestore->isRequestOut(); };
+    const auto busy = [this] { return isLoading() || m_tierRestore->isRequestOut(); };
     if (!busy()) {
+        m_conversation->finish();
         return true;
     }
     kivoLog(QStringLiteral("Quitting: putting the tier back first..."));
-    if (m_exchange) {
-        m_exchange->stop();
-    }
+    m_conversation->finish();
     if (busy()) {
         // The application's loop has ended; this one runs only the requests still needed.
         QEventLoop loop;

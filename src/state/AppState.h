@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChatExchange.h"
+#include "Conversation.h"
 #include "HotkeyService.h"
 #include "KIVOClient.h"
 #include "KeychainService.h"
@@ -108,21 +108,21 @@ public:
     static void setShared(AppState *state);
     static AppState *create(QQmlEngine *, QJSEngine *);
 
-    MessageListModel *visibleMessagesModel() const { return m_visibleModel; }
-    const QList<Message> &messages() const { return m_window->messages(); }
-    void setMessages(QList<Message> messages) { m_window->setMessages(std::move(messages)); }
-    int messageCount() const { return int(m_window->messages().size()); }
-    QList<Message> visibleMessages() const { return m_window->visibleMessages(); }
+    MessageListModel *visibleMessagesModel() const { return m_conversation->visibleModel(); }
+    const QList<Message> &messages() const { return m_conversation->window()->messages(); }
+    void setMessages(QList<Message> messages) { m_conversation->window()->setMessages(std::move(messages)); }
+    int messageCount() const { return int(messages().size()); }
+    QList<Message> visibleMessages() const { return m_conversation->window()->visibleMessages(); }
 
-    int visibleMessageCount() const { return m_window->visibleMessageCount(); }
-    void setVisibleMessageCount(int count) { m_window->setVisibleMessageCount(count); }
-    bool isLoading() const { return m_isLoading; }
-    bool isSending() const { return m_isSending; }
-    const std::optional<QString> &errorMessage() const { return m_errorMessage; }
-    QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
-    bool hasErrorMessage() const { return m_errorMessage.has_value(); }
-    bool showError() const { return m_showError; }
-    void setShowError(bool show);
+    int visibleMessageCount() const { return m_conversation->window()->visibleMessageCount(); }
+    void setVisibleMessageCount(int count) { m_conversation->window()->setVisibleMessageCount(count); }
+    bool isLoading() const { return m_conversation->isLoading(); }
+    bool isSending() const { return m_conversation->isSending(); }
+    const std::optional<QString> &errorMessage() const { return m_conversation->errorMessage(); }
+    QString errorMessageText() const { return errorMessage().value_or(QString()); }
+    bool hasErrorMessage() const { return errorMessage().has_value(); }
+    bool showError() const { return m_conversation->showError(); }
+    void setShowError(bool show) { m_conversation->setShowError(show); }
     bool isPopoverVisible() const { return m_isPopoverVisible; }
     void setIsPopoverVisible(bool visible);
     bool hasActiveSegment() const { return m_hasActiveSegment; }
@@ -223,13 +223,6 @@ private:
     QCoro::Task<> loadApiKey();
     // The API key once read; empty when there is none.
     QCoro::Task<QString> loadedApiKey();
-    void showError(const QString &message);
-    // Shows the texts one after the other, each for the banner's whole time, the next once the one
-    // before is hidden (by its timer or by the user). A later error replaces those still waiting.
-    void showErrorsInTurn(QStringList messages);
-    void presentError(const QString &message);
-    void setIsLoading(bool loading);
-    void setIsSending(bool sending);
     QCoro::Task<> restoreTierAtStart();
     void setHasActiveSegment(bool active);
     void sendNotification(const QString &response);
@@ -241,21 +234,11 @@ private:
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<LoginItem> m_loginItem;
     HotkeyService *m_hotkeys;
-    std::chrono::milliseconds m_errorBannerDuration;
     std::chrono::milliseconds m_segmentPollInterval;
-    MessageWindow *m_window;
-    MessageListModel *m_visibleModel;
-
-    bool m_isLoading = false;
-    bool m_isSending = false;
+    TierRestore *m_tierRestore;
+    Conversation *m_conversation;
     // Set by finishBeforeQuit(): nothing new starts.
     bool m_finishing = false;
-    TierRestore *m_tierRestore;
-    // The exchange of the message on its way, for a quit to cut short.
-    QPointer<ChatExchange> m_exchange;
-    std::optional<QString> m_errorMessage;
-    QStringList m_errorsToFollow;
-    bool m_showError = false;
     bool m_isPopoverVisible = false;
     bool m_hasActiveSegment = false;
     QString m_apiKey;
