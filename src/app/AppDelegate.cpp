@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AppState.h"
+#include "DisplayServer.h"
 #include "Log.h"
 #include "NoTrayNotice.h"
 #include "PanelPlacement.h"
@@ -193,7 +194,7 @@ void AppDelegate::togglePopover() {
     for (const QScreen *screen : QGuiApplication::screens())
         screens.append(screen->geometry());
     // On Wayland the compositor places windows; clients cannot.
-    const bool clientPlacement = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool clientPlacement = !DisplayServer::isWayland();
     if (const std::optional<QRect> anchor = PanelPlacement::anchor(m_statusItem->geometry(), m_activatePoint,
                                                                    QCursor::pos(), screens, clientPlacement)) {
         QScreen *screen = QGuiApplication::screenAt(anchor->center());
@@ -270,15 +271,25 @@ void AppDelegate::statusItemActivated(const QPoint &position) {
 void AppDelegate::openWithoutTray() {
     if (m_statusItem->hasTray())
         return;
-    const std::optional<QString> shortcut =
-        state()->hotkeyEnabled() ? std::optional(state()->hotkeyDisplayString()) : std::nullopt;
-    const QString command = commandName();
-    kivoLog(NoTrayNotice::logLine(shortcut, command));
     createPopover();
-    if (m_popoverView)
-        m_popoverView->setProperty("notice", NoTrayNotice::panelText(shortcut, command));
+    showNoTrayNotice();
+    // The shortcut may be bound, lost or switched later: the notice names it only while it works.
+    connect(state(), &AppState::hotkeyStateChanged, this, &AppDelegate::showNoTrayNotice);
+    connect(state(), &AppState::hotkeyDisplayStringChanged, this, &AppDelegate::showNoTrayNotice);
     if (!m_popover->isVisible())
         togglePopover();
+}
+
+void AppDelegate::showNoTrayNotice() {
+    const std::optional<QString> shortcut = state()->hotkeyState() == AppState::HotkeyState::Bound
+                                                ? std::optional(state()->hotkeyDisplayString())
+                                                : std::nullopt;
+    const QString command = commandName();
+    const QString text = NoTrayNotice::panelText(shortcut, command);
+    if (!m_popoverView || m_popoverView->property("notice").toString() == text)
+        return;
+    kivoLog(NoTrayNotice::logLine(shortcut, command));
+    m_popoverView->setProperty("notice", text);
 }
 
 void AppDelegate::popoverActiveChanged() {

@@ -88,6 +88,8 @@ private:
     void popoverActiveChanged();
     void closeAfterFocusLoss();
     void openWithoutTray();
+    // Says in the panel how to reach KIVO without a tray: the shortcut while it is bound, else the command.
+    void showNoTrayNotice();
 
     StateFactory m_makeState;
     ShellTimings m_timings;

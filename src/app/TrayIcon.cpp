@@ -1,5 +1,6 @@
 #include "TrayIcon.h"
 
+#include "DisplayServer.h"
 #include "Log.h"
 #include "MenuBarImage.h"
 #include "StatusNotifierItem.h"
@@ -133,19 +134,14 @@ bool TrayIcon::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TrayIcon::activatedByHost(const QPoint &position, const QString &activationToken) {
-    // Qt's Wayland windows take the keyboard with the token found here when they are shown or
-    // activated next, and remove it; one left over by an activation that closed the panel goes.
-    if (!activationToken.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-    Q_EMIT activated(position);
-    if (!activationToken.isEmpty())
-        qunsetenv("XDG_ACTIVATION_TOKEN");
+    // The panel the activation opens takes the keyboard with the host's token.
+    DisplayServer::withActivationToken(activationToken, [&] { Q_EMIT activated(position); });
 }
 
 void TrayIcon::popUpMenu(const QPoint &position) {
     // Only where windows may place themselves and the point is on a screen; elsewhere the host draws
     // the menu it was given.
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !QGuiApplication::screenAt(position))
+    if (!DisplayServer::isX11() || !QGuiApplication::screenAt(position))
         return;
     m_menu->popup(position);
 }

@@ -1,5 +1,6 @@
 #include "KIVOClient.h"
 
+#include "ChatExchange.h"
 #include "GraphemeIterator.h"
 #include "HistoryConversion.h"
 #include "Log.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 
 namespace {
-const QString chatTier = QStringLiteral("balanced");
 const QString actionsPath = QStringLiteral("/v0/api/actions");
 
 ServiceRequest actionRequest(const QString &action, QMap<QString, QString> data, std::chrono::milliseconds timeout) {
@@ -193,12 +193,10 @@ Result<QString> KIVOClient::extractReply(const ChatResponse &response) {
     return std::unexpected(KIVOError::apiError(response.errorMessageOr(QStringLiteral("Unknown error"))));
 }
 
-void KIVOClient::stopExchange() {
-    m_exchangeStopped = true;
-    if (!m_exchangeBeforeRevert || !m_network)
+void KIVOClient::abortRequests() {
+    if (!m_network)
         return;
-    // An aborted reply resumes its waiting step at once; a revert that step starts is a new reply, not in
-    // this list, and goes on.
+    // Aborting one reply may finish others' steps, which may start new requests: those go on.
     QList<QPointer<QNetworkReply>> replies;
     for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly))
         replies.append(reply);
@@ -209,57 +207,6 @@ void KIVOClient::stopExchange() {
 }
 
 QCoro::Task<Result<QString>> KIVOClient::sendMessage(QString serverURL, QString apiKey, QString message) {
-    m_exchangeStopped = false;
-    m_exchangeBeforeRevert = true;
-    kivoLog(QStringLiteral("=== Starting JIT tier switch ==="));
-    std::optional<QString> originalTier;
-    if (const auto tier = co_await getTier(serverURL, apiKey)) {
-        originalTier = *tier;
-        kivoLog(QStringLiteral("Original tier saved: ") + *tier);
-        Q_EMIT tierSwitchPending(*tier);
-    } else {
-        kivoLog(QStringLiteral("Failed to get original tier: ") + tier.error().diagnostic());
-    }
-
-    // Whether the switch worked does not matter: the chat goes out either way. A stopped exchange
-    // switches nothing more and sends no chat; it only puts the tier back.
-    if (!m_exchangeStopped)
-        co_await setTier(serverURL, apiKey, chatTier);
-    Result<ChatResponse> chat =
-        std::unexpected(TransportError{QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")});
-    if (!m_exchangeStopped)
-        chat = co_await postChat(serverURL, apiKey, message);
-    m_exchangeBeforeRevert = false;
-
-    if (chat) {
-        kivoLog(QStringLiteral("Chat complete, reverting tier..."));
-        if (originalTier) {
-            kivoLog(QStringLiteral("Reverting to original tier: ") + *originalTier);
-            if (const auto revert = co_await setTier(serverURL, apiKey, *originalTier)) {
-                kivoLog(QStringLiteral("Revert successful"));
-                Q_EMIT tierReverted(*originalTier);
-            } else {
-                kivoLog(QStringLiteral("Revert FAILED: ") + revert.error().diagnostic());
-                Q_EMIT tierRevertFailed(*originalTier, revert.error().description());
-            }
-        } else {
-            kivoLog(QStringLiteral("No original tier to revert to (was nil)"));
-        }
-        kivoLog(QStringLiteral("=== JIT tier switch complete ==="));
-        // The envelope is judged only after the tier is back.
-        co_return extractReply(*chat);
-    }
-
-    kivoLog(QStringLiteral("Chat failed, reverting tier..."));
-    if (originalTier) {
-        if (const auto revert = co_await setTier(serverURL, apiKey, *originalTier)) {
-            kivoLog(QStringLiteral("Revert successful (after chat error)"));
-            Q_EMIT tierReverted(*originalTier);
-        } else {
-            kivoLog(QStringLiteral("Revert FAILED (after chat error): ") + revert.error().diagnostic());
-            Q_EMIT tierRevertFailed(*originalTier, revert.error().description());
-        }
-    }
-    kivoLog(QStringLiteral("=== JIT tier switch complete (with error) ==="));
-    co_return std::unexpected(chat.error());
+    ChatExchange exchange(*this, nullptr);
+    co_return co_await exchange.run(std::move(serverURL), std::move(apiKey), std::move(message));
 }

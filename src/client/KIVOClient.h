@@ -17,7 +17,8 @@
 #include <optional>
 
 // The only component that talks to the service. It keeps no conversation state and no
-// credentials: every operation takes the origin and the key. Operations may overlap.
+// credentials: every operation takes the origin and the key. Operations may overlap; a chat
+// exchange is an object of its own (ChatExchange), one per message.
 class KIVOClient : public QObject {
     Q_OBJECT
 
@@ -39,24 +40,14 @@ public:
     QCoro::Task<Result<QString>> getTier(QString serverURL, QString apiKey);
     QCoro::Task<Result<void>> setTier(QString serverURL, QString apiKey, QString tier);
     QCoro::Task<Result<bool>> getSegmentStatus(QString serverURL, QString apiKey);
-    // The chat exchange: read the tier, switch to "balanced", chat, restore the tier, then judge the reply.
+    // One chat exchange (see ChatExchange) that keeps its tier to itself.
     QCoro::Task<Result<QString>> sendMessage(QString serverURL, QString apiKey, QString message);
 
     QCoro::Task<Result<ChatResponse>> postChat(QString serverURL, QString apiKey, QString message);
     static Result<QString> extractReply(const ChatResponse &response);
 
-    // For a quit: cuts the exchange in flight short. Reading the tier, switching it and the chat are given
-    // up (every request in flight is aborted, and a chat not yet sent is not sent); the exchange then goes
-    // on as after a failed chat and puts the tier back. A revert already under way is left to finish.
-    void stopExchange();
-
-Q_SIGNALS:
-    // The exchange read the account's tier and is about to switch away from it: until tierReverted, the
-    // account may be left on another tier.
-    void tierSwitchPending(const QString &originalTier);
-    void tierReverted(const QString &originalTier);
-    // The revert failed; reason is the error's text for the user.
-    void tierRevertFailed(const QString &originalTier, const QString &reason);
+    // Aborts every request in flight: each fails with the transport's cancellation at once.
+    void abortRequests();
 
 private:
     // Decides from an answer's status (absent when the answer is not HTTP) whether its body is read:
@@ -74,8 +65,4 @@ private:
     QNetworkAccessManager *network();
 
     QNetworkAccessManager *m_network = nullptr;
-    // Set by stopExchange(): no further step of an exchange but its revert is started.
-    bool m_exchangeStopped = false;
-    // Whether the exchange in flight is at a step before its revert, which stopExchange() may abort.
-    bool m_exchangeBeforeRevert = false;
 };

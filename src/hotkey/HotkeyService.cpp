@@ -25,6 +25,7 @@ void HotkeyService::setBackend(std::expected<std::unique_ptr<HotkeyBackend>, QSt
     m_pending = false;
     m_hotKeyRef.reset();
     m_eventHandler.reset();
+    setState(State::Off);
     if (backend) {
         m_backend = std::move(*backend);
     } else {
@@ -35,7 +36,7 @@ void HotkeyService::setBackend(std::expected<std::unique_ptr<HotkeyBackend>, QSt
 
 QCoro::Task<std::expected<void, QString>> HotkeyService::registerHotkey(quint32 keyCode, quint32 modifiers,
                                                                         std::function<void()> callback) {
-    unregisterHotkey();
+    release();
     m_callback = std::move(callback);
     const quint64 generation = ++m_generation;
 
@@ -48,37 +49,52 @@ QCoro::Task<std::expected<void, QString>> HotkeyService::registerHotkey(quint32 
                 .arg(optionKey)
                 .arg(controlKey));
 
-    const auto unavailable = [](const QString &reason) {
-        kivoLog(QStringLiteral("Global shortcut unavailable: ") + reason);
-        return std::unexpected(reason);
+    // The desktop's status number, where it gives one, goes to the log first, as the step's error line.
+    const auto unavailable = [this](const HotkeyFailure &failure, const QString &errorLine = {}) {
+        if (failure.status && !errorLine.isEmpty())
+            kivoLog(errorLine + QString::number(*failure.status));
+        kivoLog(QStringLiteral("Global shortcut unavailable: ") + failure.reason);
+        setState(State::Unavailable, failure.reason);
+        return std::unexpected(failure.reason);
     };
     if (!m_backend)
         co_return unavailable(m_unavailableReason);
-    const std::expected<HotkeyBackend::Handle, QString> handler =
+    const std::expected<HotkeyBackend::Handle, HotkeyFailure> handler =
         m_backend->installHandler([this] { handleHotkeyEvent(); });
     if (!handler)
-        co_return unavailable(handler.error());
+        co_return unavailable(handler.error(), QStringLiteral("ERROR: Failed to install event handler: "));
     m_eventHandler = *handler;
     kivoLog(QStringLiteral("Event handler installed successfully"));
 
     m_pending = true;
     const QPointer<HotkeyService> self(this);
-    const std::expected<HotkeyBackend::Handle, QString> hotKey = co_await m_backend->registerHotkey(keyCode, modifiers);
+    QCoro::Task<std::expected<HotkeyBackend::Handle, HotkeyFailure>> registration =
+        m_backend->registerHotkey(keyCode, modifiers);
+    // An X11 grab is answered at once; the portal answers later.
+    if (!registration.isReady())
+        setState(State::Pending);
+    const std::expected<HotkeyBackend::Handle, HotkeyFailure> hotKey = co_await std::move(registration);
     if (!self || generation != m_generation)
         co_return std::unexpected(QStringLiteral("replaced by a later registration"));
     m_pending = false;
     if (!hotKey) {
         m_backend->removeHandler(*m_eventHandler);
         m_eventHandler.reset();
-        co_return unavailable(hotKey.error());
+        co_return unavailable(hotKey.error(), QStringLiteral("ERROR: Failed to register hotkey: "));
     }
     m_hotKeyRef = *hotKey;
     kivoLog(QStringLiteral("Hotkey registered successfully!"));
     kivoLog(QStringLiteral("  hotKeyRef: 0x%1").arg(*hotKey, 0, 16));
+    setState(State::Bound);
     co_return {};
 }
 
 void HotkeyService::unregisterHotkey() {
+    release();
+    setState(State::Off);
+}
+
+void HotkeyService::release() {
     ++m_generation;
     if (m_hotKeyRef) {
         const std::expected<void, QString> status = m_backend->unregisterHotkey();
@@ -102,4 +118,12 @@ void HotkeyService::handleHotkeyEvent() {
     // A copy, so a callback that re-registers cannot destroy the function while it runs.
     if (const auto callback = m_callback)
         callback();
+}
+
+void HotkeyService::setState(State state, const QString &reason) {
+    if (m_state == state && m_stateReason == reason)
+        return;
+    m_state = state;
+    m_stateReason = reason;
+    Q_EMIT stateChanged();
 }

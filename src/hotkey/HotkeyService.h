@@ -18,6 +18,10 @@ class HotkeyService : public QObject {
     Q_OBJECT
 
 public:
+    // Whether the desktop has bound the shortcut: Off while nothing is registered, Pending while a
+    // registration waits for the desktop's answer, then Bound, or Unavailable with the reason.
+    enum class State { Off, Pending, Bound, Unavailable };
+
     // The application's instance. Whoever needs the shortcut gets a service handed in; tests make their own.
     static HotkeyService &shared();
 
@@ -39,7 +43,18 @@ public:
     // What the backend calls for each press of the registered shortcut.
     void handleHotkeyEvent();
 
+    State state() const { return m_state; }
+    // Empty unless the state is Unavailable.
+    const QString &stateReason() const { return m_stateReason; }
+
+Q_SIGNALS:
+    void stateChanged();
+
 private:
+    // Releases what is registered, with its log lines, leaving the state to the caller.
+    void release();
+    void setState(State state, const QString &reason = {});
+
     std::unique_ptr<HotkeyBackend> m_backend;
     QString m_unavailableReason;
     std::optional<HotkeyBackend::Handle> m_hotKeyRef;
@@ -49,4 +64,6 @@ private:
     // Counts registrations and unregistrations, so a late answer knows it was overtaken.
     quint64 m_generation = 0;
     std::function<void()> m_callback;
+    State m_state = State::Off;
+    QString m_stateReason;
 };

@@ -80,7 +80,8 @@ PortalHotkeyBackend::~PortalHotkeyBackend() {
     closeSession();
 }
 
-std::expected<PortalHotkeyBackend::Handle, QString> PortalHotkeyBackend::installHandler(std::function<void()> handler) {
+std::expected<PortalHotkeyBackend::Handle, HotkeyFailure>
+PortalHotkeyBackend::installHandler(std::function<void()> handler) {
     if (!m_activatedConnected) {
         m_activatedConnected =
             m_bus.connect(QString(), portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
@@ -99,7 +100,7 @@ void PortalHotkeyBackend::removeHandler(Handle) {
     m_handler = nullptr;
 }
 
-QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>>
+QCoro::Task<std::expected<PortalHotkeyBackend::Handle, HotkeyFailure>>
 PortalHotkeyBackend::registerHotkey(quint32 keyCode, quint32 modifiers) {
     const std::optional<QString> trigger = ShortcutText::portalTrigger(keyCode, modifiers);
     if (!trigger)

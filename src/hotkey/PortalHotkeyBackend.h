@@ -20,9 +20,9 @@ public:
     explicit PortalHotkeyBackend(QDBusConnection bus, QObject *parent = nullptr);
     ~PortalHotkeyBackend() override;
 
-    std::expected<Handle, QString> installHandler(std::function<void()> handler) override;
+    std::expected<Handle, HotkeyFailure> installHandler(std::function<void()> handler) override;
     void removeHandler(Handle handlerRef) override;
-    QCoro::Task<std::expected<Handle, QString>> registerHotkey(quint32 keyCode, quint32 modifiers) override;
+    QCoro::Task<std::expected<Handle, HotkeyFailure>> registerHotkey(quint32 keyCode, quint32 modifiers) override;
     std::expected<void, QString> unregisterHotkey() override;
 
 Q_SIGNALS:

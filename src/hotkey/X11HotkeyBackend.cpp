@@ -2,6 +2,7 @@
 
 #include "KeyCodeTable.h"
 #include "ModifierTable.h"
+#include "X11.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -9,18 +10,32 @@
 #include <X11/keysym.h>
 
 #include <array>
-#include <cstdlib>
-#include <memory>
+#include <utility>
 
 namespace {
 
 // X's BadAccess: another client holds the grab.
 constexpr uint8_t badAccess = 10;
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
+template <typename T> using XcbReply = X11::Reply<T>;
+
+// X's modifier bit for each stored one: ⌘ is the Super key, which X puts on Mod4; ⌥ is Alt, on Mod1.
+constexpr std::array<std::pair<quint32, uint16_t>, 4> xModifiers{{
+    {ModifierTable::cmdKey, XCB_MOD_MASK_4},
+    {ModifierTable::shiftKey, XCB_MOD_MASK_SHIFT},
+    {ModifierTable::optionKey, XCB_MOD_MASK_1},
+    {ModifierTable::controlKey, XCB_MOD_MASK_CONTROL},
+}};
+
+// The X modifier mask for a stored mask; bits of no modifier are dropped.
+uint16_t xMask(quint32 mask) {
+    uint16_t x = 0;
+    for (const auto &[stored, xBit] : xModifiers) {
+        if (mask & stored)
+            x |= xBit;
+    }
+    return x;
+}
 
 // The current keyboard mapping: which keysyms each keycode gives. Read fresh for every registration,
 // since the user may have switched layouts since the last one.
@@ -92,7 +107,7 @@ X11HotkeyBackend::~X11HotkeyBackend() {
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-std::expected<X11HotkeyBackend::Handle, QString> X11HotkeyBackend::installHandler(std::function<void()> handler) {
+std::expected<X11HotkeyBackend::Handle, HotkeyFailure> X11HotkeyBackend::installHandler(std::function<void()> handler) {
     if (!QCoreApplication::instance())
         return std::unexpected(QStringLiteral("no application is running to receive key events"));
     if (!m_handler)
@@ -107,12 +122,12 @@ void X11HotkeyBackend::removeHandler(Handle) {
     m_handler = nullptr;
 }
 
-QCoro::Task<std::expected<X11HotkeyBackend::Handle, QString>> X11HotkeyBackend::registerHotkey(quint32 keyCode,
-                                                                                               quint32 modifiers) {
+QCoro::Task<std::expected<X11HotkeyBackend::Handle, HotkeyFailure>>
+X11HotkeyBackend::registerHotkey(quint32 keyCode, quint32 modifiers) {
     co_return grabKey(keyCode, modifiers);
 }
 
-std::expected<X11HotkeyBackend::Handle, QString> X11HotkeyBackend::grabKey(quint32 keyCode, quint32 modifiers) {
+std::expected<X11HotkeyBackend::Handle, HotkeyFailure> X11HotkeyBackend::grabKey(quint32 keyCode, quint32 modifiers) {
     (void)unregisterHotkey();
     const auto keysym = KeyCodeTable::keysym(keyCode);
     if (!keysym)
@@ -124,11 +139,13 @@ std::expected<X11HotkeyBackend::Handle, QString> X11HotkeyBackend::grabKey(quint
                                    .arg(KeyCodeTable::keysymName(keyCode).value_or(QString())));
     }
 
-    const Grab wanted{keycode, ModifierTable::xMask(modifiers), numLockMask(m_connection, mapping)};
+    const Grab wanted{keycode, xMask(modifiers), numLockMask(m_connection, mapping)};
     if (const uint8_t error = grab(wanted); error != 0) {
         if (error == badAccess)
-            return std::unexpected(QStringLiteral("another application has taken this key combination"));
-        return std::unexpected(QStringLiteral("the X server refused the key grab (X error %1)").arg(error));
+            return std::unexpected(
+                HotkeyFailure(QStringLiteral("another application has taken this key combination"), error));
+        return std::unexpected(
+            HotkeyFailure(QStringLiteral("the X server refused the key grab (X error %1)").arg(error), error));
     }
     m_grab = wanted;
     m_keyDown = false;

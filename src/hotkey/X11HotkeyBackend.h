@@ -19,10 +19,10 @@ public:
     X11HotkeyBackend(const X11HotkeyBackend &) = delete;
     X11HotkeyBackend &operator=(const X11HotkeyBackend &) = delete;
 
-    std::expected<Handle, QString> installHandler(std::function<void()> handler) override;
+    std::expected<Handle, HotkeyFailure> installHandler(std::function<void()> handler) override;
     void removeHandler(Handle handlerRef) override;
     // Confirmed at once: every grab is checked with the X server before this returns.
-    QCoro::Task<std::expected<Handle, QString>> registerHotkey(quint32 keyCode, quint32 modifiers) override;
+    QCoro::Task<std::expected<Handle, HotkeyFailure>> registerHotkey(quint32 keyCode, quint32 modifiers) override;
     std::expected<void, QString> unregisterHotkey() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
@@ -34,7 +34,7 @@ private:
         uint16_t numLock;
     };
 
-    std::expected<Handle, QString> grabKey(quint32 keyCode, quint32 modifiers);
+    std::expected<Handle, HotkeyFailure> grabKey(quint32 keyCode, quint32 modifiers);
     // 0, or the X error code of the first refused request.
     uint8_t grab(const Grab &grab);
     uint8_t ungrab(const Grab &grab);

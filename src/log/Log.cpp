@@ -45,3 +45,8 @@ void kivoLogLine(const QString &line) {
 void kivoLog(const QString &text) {
     kivoLogLine(QStringLiteral("[KIVO] ") + text);
 }
+
+void kivoTrace(const QLoggingCategory &category, const QString &text) {
+    if (category.isDebugEnabled())
+        kivoLog(text);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 
 // The diagnostic log: one line per call on standard output, flushed at once so that a
@@ -13,3 +14,7 @@ void kivoLog(const QString &text);
 
 // Writes text as it stands, for the few lines that carry no prefix.
 void kivoLogLine(const QString &line);
+
+// Traces for finding a fault, off unless their category is switched on for debug messages
+// (QT_LOGGING_RULES="kivo.notifications.debug=true"); written like the lines above, "[KIVO] " + text.
+void kivoTrace(const QLoggingCategory &category, const QString &text);

@@ -1,5 +1,7 @@
 #include "DBusNotifier.h"
 
+#include "Log.h"
+
 #include <QCoro/QCoroDBusPendingCall>
 #include <QDBusPendingCall>
 #include <QLoggingCategory>
@@ -24,7 +26,7 @@ DBusNotifier::DBusNotifier(QString desktopEntry, QDBusConnection bus, QObject *p
 
 void DBusNotifier::notify(const QString &identifier, const QString &title, const QString &body) {
     if (!m_bus.isConnected()) {
-        qCDebug(notificationsLog) << "no session bus; notification" << identifier << "dropped";
+        kivoTrace(notificationsLog(), QStringLiteral("No session bus; notification %1 dropped").arg(identifier));
         return;
     }
     post(identifier, title, body);
@@ -52,7 +54,7 @@ QCoro::Task<> DBusNotifier::post(QString identifier, QString title, QString body
     if (!self)
         co_return;
     if (!server) {
-        qCDebug(notificationsLog) << "notification" << identifier << "dropped:" << server.error();
+        kivoTrace(notificationsLog(), QStringLiteral("Notification %1 dropped: %2").arg(identifier, server.error()));
         co_return;
     }
     // A daemon that reads bodies as markup would otherwise render, or drop, the tags of a reply.
@@ -75,11 +77,12 @@ QCoro::Task<> DBusNotifier::post(QString identifier, QString title, QString body
     if (!self)
         co_return;
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) {
-        qCDebug(notificationsLog) << "notification" << identifier << "refused:" << answer.errorMessage();
+        kivoTrace(notificationsLog(),
+                  QStringLiteral("Notification %1 refused: %2").arg(identifier, answer.errorMessage()));
         co_return;
     }
     const uint id = answer.arguments().constFirst().toUInt();
-    qCDebug(notificationsLog) << "notification" << identifier << "posted as" << id;
+    kivoTrace(notificationsLog(), QStringLiteral("Notification %1 posted as %2").arg(identifier).arg(id));
     if (answer.service() != server->server) {
         // Another daemon took over since it was asked: ask the new one next time.
         m_capabilities.reset();
@@ -125,7 +128,7 @@ void DBusNotifier::onActionInvoked(uint id, const QString &action, const QDBusMe
         return;
     const QString token = posted->activationToken;
     m_posted.remove(id);
-    qCDebug(notificationsLog) << "notification" << id << "clicked";
+    kivoTrace(notificationsLog(), QStringLiteral("Notification %1 clicked").arg(id));
     activated(token);
 }
 

@@ -3,7 +3,9 @@
 #include "DBusMenu.h"
 #include "Log.h"
 
+#include "StatusNotifierTypes.h"
 #include <QCoreApplication>
+
 #include <QCoro/QCoroDBusPendingReply>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -14,8 +16,8 @@ namespace {
 
 const QString itemPath = QStringLiteral("/StatusNotifierItem");
 const QString menuPath = QStringLiteral("/MenuBar");
-const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString &watcherService = StatusNotifierWatcher::service;
+const QString &watcherPath = StatusNotifierWatcher::path;
 
 // Items of one process are told apart by a number that is never used twice.
 int s_itemsMade = 0;

@@ -8,6 +8,12 @@
 
 class QImage;
 
+// Where the session's StatusNotifierWatcher is found on the bus.
+namespace StatusNotifierWatcher {
+inline const QString service = QStringLiteral("org.kde.StatusNotifierWatcher");
+inline const QString path = QStringLiteral("/StatusNotifierWatcher");
+} // namespace StatusNotifierWatcher
+
 // One image of a tray item's icon as StatusNotifierItem hosts read it: ARGB32 pixels in network
 // byte order, row by row.
 struct StatusNotifierIcon {

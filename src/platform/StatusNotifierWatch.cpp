@@ -1,5 +1,7 @@
 #include "StatusNotifierWatch.h"
 
+#include "StatusNotifierTypes.h"
+
 #include <QCoro/QCoroDBusPendingReply>
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
@@ -8,8 +10,8 @@
 
 namespace {
 
-const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString &watcherService = StatusNotifierWatcher::service;
+const QString &watcherPath = StatusNotifierWatcher::path;
 
 // A watcher that does not answer within this time counts as none.
 constexpr int queryTimeoutMs = 2000;

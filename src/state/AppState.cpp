@@ -10,7 +10,6 @@
 #include <QJSEngine>
 #include <QUuid>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,19 +17,9 @@ namespace {
 AppState *s_shared = nullptr;
 
 const QString titleText = QStringLiteral("KIVO");
-const QString noApiKeyText = QStringLiteral("Please configure your API key in Settings");
-const QString sendFailedText = QStringLiteral("Failed to send message: ");
-const QString historyFailedText = QStringLiteral("Failed to load history: ");
 const QString loginItemFailedText = QStringLiteral("Failed to set launch at login: ");
-const QString tierRestoreFailedText = QStringLiteral("Failed to restore the model tier: ");
 
-constexpr int historyLimit = 60;
-constexpr int initialVisibleMessageCount = 20;
 using namespace ModifierTable;
-
-// The tier a chat exchange switched away from and has not put back yet (its revert failed, or the
-// process ended first). Not a user setting: written as the exchange switches, removed once restored.
-const QString tierToRestoreKey = QStringLiteral("tierToRestore");
 
 // Stores a new value; false when it was already there, so the caller tells observers of real changes only.
 // Writes what settings holds to its file now; false when the file cannot be written (a full disk, a read-only
@@ -56,7 +45,7 @@ template <typename T> bool assign(T &field, const T &value) {
 AppState::AppState(Services services, QObject *parent)
     : QObject(parent), m_serverURL(std::move(services.serverURL)), m_settings(std::move(services.settings)),
       m_notifier(std::move(services.notifier)), m_loginItem(std::move(services.loginItem)), m_hotkeys(services.hotkeys),
-      m_errorBannerDuration(services.errorBannerDuration), m_segmentPollInterval(services.segmentPollInterval) {
+      m_segmentPollInterval(services.segmentPollInterval) {
     Q_ASSERT(m_notifier);
     Q_ASSERT(m_loginItem);
     Q_ASSERT(m_hotkeys);
@@ -65,23 +54,35 @@ AppState::AppState(Services services, QObject *parent)
     if (!m_settings) {
         m_settings = std::make_unique<QSettings>(QStringLiteral("KIVO"), QStringLiteral("KIVO"));
     }
-    m_window = new MessageWindow(initialVisibleMessageCount, this);
-    connect(m_window, &MessageWindow::messagesChanged, this, &AppState::messagesChanged);
-    connect(m_window, &MessageWindow::visibleMessageCountChanged, this, &AppState::visibleMessageCountChanged);
-    m_visibleModel = new MessageListModel(m_window, this);
     m_kivoClient = new KIVOClient(services.timeouts, this);
     m_keychainService = std::make_unique<KeychainService>(std::move(services.secretStore), m_settings.get());
     connect(m_keychainService.get(), &KeychainService::secretStoreAvailableChanged, this,
             &AppState::secretStoreAvailableChanged);
-    connect(m_kivoClient, &KIVOClient::tierSwitchPending, this, &AppState::rememberTier);
-    connect(m_kivoClient, &KIVOClient::tierReverted, this, &AppState::forgetTier);
-    connect(m_kivoClient, &KIVOClient::tierRevertFailed, this,
-            [this](const QString &, const QString &reason) { m_tierRevertFailure = tierRestoreFailedText + reason; });
+    m_tierRestore = new TierRestore(
+        *m_settings, *m_kivoClient, m_serverURL, [this] { return loadedApiKey(); }, this);
+    connect(m_tierRestore, &TierRestore::finished, this, &AppState::tierRestoreFinished);
+    const Conversation::Context context{[this] { return loadedApiKey(); },
+                                        [this](const QString &reply) {
+                                            if (m_stored.notificationsEnabled && !m_isPopoverVisible) {
+                                                sendNotification(reply);
+                                            }
+                                        }};
+    m_conversation =
+        new Conversation(*m_kivoClient, *m_tierRestore, m_serverURL, context, services.errorBannerDuration, this);
+    connect(m_conversation->window(), &MessageWindow::messagesChanged, this, &AppState::messagesChanged);
+    connect(m_conversation->window(), &MessageWindow::visibleMessageCountChanged, this,
+            &AppState::visibleMessageCountChanged);
+    connect(m_conversation, &Conversation::isLoadingChanged, this, &AppState::isLoadingChanged);
+    connect(m_conversation, &Conversation::isSendingChanged, this, &AppState::isSendingChanged);
+    connect(m_conversation, &Conversation::sendAccepted, this, &AppState::sendAccepted);
+    connect(m_conversation, &Conversation::errorMessageChanged, this, &AppState::errorMessageChanged);
+    connect(m_conversation, &Conversation::showErrorChanged, this, &AppState::showErrorChanged);
+    connect(m_hotkeys, &HotkeyService::stateChanged, this, &AppState::hotkeyStateChanged);
     loadSettings();
     setupHotkey();
     // A tier left switched by the last run goes back now, not only before the next message: the
     // account is used elsewhere too. This reads the key at start, which is otherwise read on first need.
-    if (m_settings->contains(tierToRestoreKey)) {
+    if (m_tierRestore->hasTier()) {
         restoreTierAtStart();
     }
 }
@@ -111,82 +112,11 @@ AppState *AppState::create(QQmlEngine *, QJSEngine *) {
 // ---- conversation ---------------------------------------------------------------------------------
 
 QCoro::Task<> AppState::sendMessage(QString text) {
-    // One send at a time, from the moment it is asked for: the key may still be on its way, and two
-    // exchanges over each other would each switch the tier and put back what the other one set.
-    if (m_isSending || m_finishing) {
-        co_return;
-    }
-    QPointer<AppState> self(this);
-    setIsSending(true);
-    co_await apiKeyLoaded();
-    if (!self) {
-        co_return;
-    }
-    if (m_finishing) {
-        setIsSending(false);
-        co_return;
-    }
-    if (m_apiKey.isEmpty()) {
-        showError(noApiKeyText);
-        setIsSending(false);
-        co_return;
-    }
-    m_window->append(Message::make(Message::Role::User, text));
-    Q_EMIT sendAccepted();
-    setIsLoading(true);
-
-    // A tier that an earlier exchange left switched goes back first: this exchange would take the
-    // switched tier for the account's own.
-    const std::optional<QString> restoreFailure = co_await restoreRememberedTier();
-    if (!self) {
-        co_return;
-    }
-    m_tierRevertFailure.reset();
-    std::optional<Result<QString>> reply;
-    if (!m_finishing) {
-        reply = co_await m_kivoClient->sendMessage(m_serverURL, m_apiKey, text);
-        if (!self) {
-            co_return;
-        }
-    }
-    // On the way out nothing is shown or posted any more.
-    if (reply && !m_finishing) {
-        if (*reply) {
-            m_window->append(Message::make(Message::Role::Assistant, **reply));
-            if (m_stored.notificationsEnabled && !m_isPopoverVisible) {
-                sendNotification(**reply);
-            }
-        } else {
-            showError(sendFailedText + reply->error().description());
-        }
-        // A tier left switched is said last, so that it stays in the banner: the send's own outcome
-        // shows in the list as well.
-        if (const std::optional<QString> failure = m_tierRevertFailure ? m_tierRevertFailure : restoreFailure) {
-            showError(*failure);
-        }
-    }
-    setIsLoading(false);
-    setIsSending(false);
+    return m_conversation->sendMessage(std::move(text));
 }
 
 QCoro::Task<> AppState::loadHistory() {
-    QPointer<AppState> self(this);
-    co_await apiKeyLoaded();
-    if (!self || m_apiKey.isEmpty()) {
-        co_return;
-    }
-    Result<QList<Message>> history = co_await m_kivoClient->fetchHistory(m_serverURL, m_apiKey, historyLimit);
-    if (!self) {
-        co_return;
-    }
-    if (!history) {
-        showError(historyFailedText + history.error().description());
-        co_return;
-    }
-    // The service sends the newest first; the list runs oldest to newest.
-    QList<Message> messages = std::move(*history);
-    std::reverse(messages.begin(), messages.end());
-    m_window->replace(std::move(messages), initialVisibleMessageCount);
+    return m_conversation->loadHistory();
 }
 
 void AppState::send(const QString &text) {
@@ -197,39 +127,6 @@ void AppState::reloadHistory() {
     loadHistory();
 }
 
-void AppState::showError(const QString &message) {
-    const bool changed = m_errorMessage != message;
-    m_errorMessage = message;
-    if (changed) {
-        Q_EMIT errorMessageChanged();
-    }
-    setShowError(true);
-    // Each error gets its own timer; an earlier one hides the banner only while its text is still shown.
-    QTimer::singleShot(m_errorBannerDuration, Qt::PreciseTimer, this, [this, message] {
-        if (m_errorMessage == message) {
-            setShowError(false);
-        }
-    });
-}
-
-void AppState::setShowError(bool show) {
-    if (assign(m_showError, show)) {
-        Q_EMIT showErrorChanged();
-    }
-}
-
-void AppState::setIsLoading(bool loading) {
-    if (assign(m_isLoading, loading)) {
-        Q_EMIT isLoadingChanged();
-    }
-}
-
-void AppState::setIsSending(bool sending) {
-    if (assign(m_isSending, sending)) {
-        Q_EMIT isSendingChanged();
-    }
-}
-
 void AppState::setIsPopoverVisible(bool visible) {
     if (assign(m_isPopoverVisible, visible)) {
         Q_EMIT isPopoverVisibleChanged();
@@ -238,81 +135,25 @@ void AppState::setIsPopoverVisible(bool visible) {
 
 // ---- the account's tier ---------------------------------------------------------------------------
 
-void AppState::rememberTier(const QString &tier) {
-    // A tier remembered earlier is the account's own; an exchange that started before it was put
-    // back reads the switched one.
-    if (m_settings->contains(tierToRestoreKey)) {
-        return;
-    }
-    m_settings->setValue(tierToRestoreKey, tier);
-    // On disk before the switch goes out: the process may be killed during the exchange.
-    m_settings->sync();
-}
-
-void AppState::forgetTier(const QString &tier) {
-    if (m_settings->value(tierToRestoreKey).toString() != tier) {
-        return;
-    }
-    m_settings->remove(tierToRestoreKey);
-    m_settings->sync();
-}
-
-QCoro::Task<std::optional<QString>> AppState::restoreRememberedTier() {
-    if (m_tierRestoreRunning) {
-        // The restore under way reports its own failure.
-        co_await qCoro(this, &AppState::tierRestoreFinished);
-        co_return std::nullopt;
-    }
-    const QString tier = m_settings->value(tierToRestoreKey).toString();
-    if (tier.isEmpty()) {
-        co_return std::nullopt;
-    }
-    QPointer<AppState> self(this);
-    m_tierRestoreRunning = true;
-    co_await apiKeyLoaded();
-    if (!self) {
-        co_return std::nullopt;
-    }
-    std::optional<QString> failure;
-    // Without a key it waits for the next exchange, which asks for one.
-    if (!m_apiKey.isEmpty() && !m_finishing) {
-        kivoLog(QStringLiteral("Restoring tier left switched by an earlier exchange: ") + tier);
-        m_tierRestoreRequestOut = true;
-        const Result<void> restored = co_await m_kivoClient->setTier(m_serverURL, m_apiKey, tier);
-        if (!self) {
-            co_return std::nullopt;
-        }
-        m_tierRestoreRequestOut = false;
-        if (restored) {
-            kivoLog(QStringLiteral("Restore successful"));
-            forgetTier(tier);
-        } else {
-            kivoLog(QStringLiteral("Restore FAILED: ") + restored.error().diagnostic());
-            failure = tierRestoreFailedText + restored.error().description();
-        }
-    }
-    m_tierRestoreRunning = false;
-    Q_EMIT tierRestoreFinished();
-    co_return failure;
-}
-
 QCoro::Task<> AppState::restoreTierAtStart() {
     QPointer<AppState> self(this);
-    const std::optional<QString> failure = co_await restoreRememberedTier();
+    const std::optional<QString> failure = co_await m_tierRestore->restore();
     if (self && failure && !m_finishing) {
-        showError(*failure);
+        m_conversation->showError(*failure);
     }
 }
 
 bool AppState::finishBeforeQuit(std::chrono::milliseconds wait) {
     m_finishing = true;
+    m_tierRestore->stop();
     // A send still reading the key has switched nothing yet; from the exchange on, isLoading is on.
-    const auto busy = [this] { return m_isLoading || m_tierRestoreRequestOut; };
+    const auto busy = [this] { return isLoading() || m_tierRestore->isRequestOut(); };
     if (!busy()) {
+        m_conversation->finish();
         return true;
     }
     kivoLog(QStringLiteral("Quitting: putting the tier back first..."));
-    m_kivoClient->stopExchange();
+    m_conversation->finish();
     if (busy()) {
         // The application's loop has ended; this one runs only the requests still needed.
         QEventLoop loop;
@@ -449,15 +290,6 @@ QString AppState::hotkeyDisplayString() const {
     return ShortcutText::display(m_stored.hotkeyKeyCode, m_stored.hotkeyModifiers);
 }
 
-void AppState::setHotkeyState(HotkeyState state, const QString &unavailableReason) {
-    if (m_hotkeyState == state && m_hotkeyUnavailableReason == unavailableReason) {
-        return;
-    }
-    m_hotkeyState = state;
-    m_hotkeyUnavailableReason = unavailableReason;
-    Q_EMIT hotkeyStateChanged();
-}
-
 bool AppState::secretStoreAvailable() const {
     return m_keychainService->secretStoreAvailable();
 }
@@ -496,6 +328,12 @@ void AppState::requestApiKey() {
     loadApiKey();
 }
 
+QCoro::Task<QString> AppState::loadedApiKey() {
+    QPointer<AppState> self(this);
+    co_await apiKeyLoaded();
+    co_return self ? m_apiKey : QString();
+}
+
 QCoro::Task<> AppState::apiKeyLoaded() {
     requestApiKey();
     if (!m_apiKeyLoaded) {
@@ -517,10 +355,8 @@ void AppState::saveSettings() {
 }
 
 void AppState::setupHotkey() {
-    ++m_hotkeyRequest;
     if (!m_stored.hotkeyEnabled) {
         m_hotkeys->unregisterHotkey();
-        setHotkeyState(HotkeyState::Off);
         return;
     }
     kivoLog(QStringLiteral("setupHotkey: keyCode=%1, modifiers=%2 (cmdKey=%3, shiftKey=%4)")
@@ -528,13 +364,8 @@ void AppState::setupHotkey() {
                 .arg(m_stored.hotkeyModifiers)
                 .arg(cmdKey)
                 .arg(shiftKey));
-    registerHotkey(m_stored.hotkeyKeyCode, m_stored.hotkeyModifiers);
-}
-
-QCoro::Task<> AppState::registerHotkey(quint32 keyCode, quint32 modifiers) {
-    const quint64 request = m_hotkeyRequest;
-    QPointer<AppState> self(this);
-    QCoro::Task<std::expected<void, QString>> registration = m_hotkeys->registerHotkey(keyCode, modifiers, [self] {
+    // The outcome shows in the service's state (hotkeyState).
+    m_hotkeys->registerHotkey(m_stored.hotkeyKeyCode, m_stored.hotkeyModifiers, [self = QPointer<AppState>(this)] {
         if (!self) {
             return;
         }
@@ -547,19 +378,6 @@ QCoro::Task<> AppState::registerHotkey(quint32 keyCode, quint32 modifiers) {
             },
             Qt::QueuedConnection);
     });
-    // An X11 grab is answered at once; the portal answers later.
-    if (!registration.isReady()) {
-        setHotkeyState(HotkeyState::Pending);
-    }
-    const std::expected<void, QString> bound = co_await std::move(registration);
-    if (!self || request != m_hotkeyRequest) {
-        co_return;
-    }
-    if (bound) {
-        setHotkeyState(HotkeyState::Bound);
-    } else {
-        setHotkeyState(HotkeyState::Unavailable, bound.error());
-    }
 }
 
 void AppState::registerLoginItem(bool enabled) {

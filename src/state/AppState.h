@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Conversation.h"
 #include "HotkeyService.h"
 #include "KIVOClient.h"
 #include "KeychainService.h"
@@ -11,6 +12,7 @@
 #include "PopoverSize.h"
 #include "SecretStore.h"
 #include "StoredSettings.h"
+#include "TierRestore.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -18,6 +20,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSize>
+#include <QStringList>
 #include <QTimer>
 
 #include <chrono>
@@ -79,8 +82,10 @@ class AppState : public QObject {
     Q_PROPERTY(bool secretStoreAvailable READ secretStoreAvailable NOTIFY secretStoreAvailableChanged)
 
 public:
+    // HotkeyService's states, for QML.
     enum class HotkeyState { Off, Pending, Bound, Unavailable };
     Q_ENUM(HotkeyState)
+    static_assert(int(HotkeyState::Unavailable) == int(HotkeyService::State::Unavailable));
 
     // What the state talks to. Tests pass their own; the app passes the real platform services.
     struct Services {
@@ -105,21 +110,21 @@ public:
     static void setShared(AppState *state);
     static AppState *create(QQmlEngine *, QJSEngine *);
 
-    MessageListModel *visibleMessagesModel() const { return m_visibleModel; }
-    const QList<Message> &messages() const { return m_window->messages(); }
-    void setMessages(QList<Message> messages) { m_window->setMessages(std::move(messages)); }
-    int messageCount() const { return int(m_window->messages().size()); }
-    QList<Message> visibleMessages() const { return m_window->visibleMessages(); }
+    MessageListModel *visibleMessagesModel() const { return m_conversation->visibleModel(); }
+    const QList<Message> &messages() const { return m_conversation->window()->messages(); }
+    void setMessages(QList<Message> messages) { m_conversation->window()->setMessages(std::move(messages)); }
+    int messageCount() const { return int(messages().size()); }
+    QList<Message> visibleMessages() const { return m_conversation->window()->visibleMessages(); }
 
-    int visibleMessageCount() const { return m_window->visibleMessageCount(); }
-    void setVisibleMessageCount(int count) { m_window->setVisibleMessageCount(count); }
-    bool isLoading() const { return m_isLoading; }
-    bool isSending() const { return m_isSending; }
-    const std::optional<QString> &errorMessage() const { return m_errorMessage; }
-    QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
-    bool hasErrorMessage() const { return m_errorMessage.has_value(); }
-    bool showError() const { return m_showError; }
-    void setShowError(bool show);
+    int visibleMessageCount() const { return m_conversation->window()->visibleMessageCount(); }
+    void setVisibleMessageCount(int count) { m_conversation->window()->setVisibleMessageCount(count); }
+    bool isLoading() const { return m_conversation->isLoading(); }
+    bool isSending() const { return m_conversation->isSending(); }
+    const std::optional<QString> &errorMessage() const { return m_conversation->errorMessage(); }
+    QString errorMessageText() const { return errorMessage().value_or(QString()); }
+    bool hasErrorMessage() const { return errorMessage().has_value(); }
+    bool showError() const { return m_conversation->showError(); }
+    void setShowError(bool show) { m_conversation->setShowError(show); }
     bool isPopoverVisible() const { return m_isPopoverVisible; }
     void setIsPopoverVisible(bool visible);
     bool hasActiveSegment() const { return m_hasActiveSegment; }
@@ -141,8 +146,8 @@ public:
     quint32 hotkeyModifiers() const { return m_stored.hotkeyModifiers; }
     void setHotkeyModifiers(quint32 modifiers);
     QString hotkeyDisplayString() const;
-    HotkeyState hotkeyState() const { return m_hotkeyState; }
-    const QString &hotkeyUnavailableReason() const { return m_hotkeyUnavailableReason; }
+    HotkeyState hotkeyState() const { return HotkeyState(m_hotkeys->state()); }
+    const QString &hotkeyUnavailableReason() const { return m_hotkeys->stateReason(); }
     bool secretStoreAvailable() const;
 
     KIVOClient *kivoClient() const { return m_kivoClient; }
@@ -221,17 +226,11 @@ Q_SIGNALS:
 private:
     void loadSettings();
     QCoro::Task<> loadApiKey();
-    void showError(const QString &message);
-    void setIsLoading(bool loading);
-    void setIsSending(bool sending);
-    QCoro::Task<std::optional<QString>> restoreRememberedTier();
+    // The API key once read; empty when there is none.
+    QCoro::Task<QString> loadedApiKey();
     QCoro::Task<> restoreTierAtStart();
-    void rememberTier(const QString &tier);
-    void forgetTier(const QString &tier);
     void setHasActiveSegment(bool active);
     void sendNotification(const QString &response);
-    QCoro::Task<> registerHotkey(quint32 keyCode, quint32 modifiers);
-    void setHotkeyState(HotkeyState state, const QString &unavailableReason = {});
 
     QString m_serverURL;
     std::unique_ptr<QSettings> m_settings;
@@ -241,22 +240,11 @@ private:
     std::unique_ptr<LoginItem> m_loginItem;
     QString m_loginItemError;
     HotkeyService *m_hotkeys;
-    std::chrono::milliseconds m_errorBannerDuration;
     std::chrono::milliseconds m_segmentPollInterval;
-    MessageWindow *m_window;
-    MessageListModel *m_visibleModel;
-
-    bool m_isLoading = false;
-    bool m_isSending = false;
+    TierRestore *m_tierRestore;
+    Conversation *m_conversation;
     // Set by finishBeforeQuit(): nothing new starts.
     bool m_finishing = false;
-    // Set while a remembered tier is being restored (reading the key included), and while its request is out.
-    bool m_tierRestoreRunning = false;
-    bool m_tierRestoreRequestOut = false;
-    // The banner text for a revert that failed during the exchange in flight.
-    std::optional<QString> m_tierRevertFailure;
-    std::optional<QString> m_errorMessage;
-    bool m_showError = false;
     bool m_isPopoverVisible = false;
     bool m_hasActiveSegment = false;
     QString m_apiKey;
@@ -265,9 +253,5 @@ private:
     bool m_apiKeySetByUser = false;
     // The preferences as the settings window last set them; written to disk by saveSettings().
     StoredSettings m_stored;
-    HotkeyState m_hotkeyState = HotkeyState::Off;
-    QString m_hotkeyUnavailableReason;
-    // Counts the shortcut's set-ups, so the answer to an earlier one cannot overwrite a later state.
-    quint64 m_hotkeyRequest = 0;
     QPointer<QTimer> m_segmentPollTimer;
 };

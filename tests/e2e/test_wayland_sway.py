@@ -3,7 +3,9 @@ registers in waybar's tray, Activate as waybar sends it (a position within the i
 into it is sent to the service.
 
 sway refuses to run as root: run as root, the test makes an unprivileged user for the compositor, the bar, the
-session bus, the secret service and KIVO; run as any other user, it runs them as that user. It needs sway, waybar,
+session bus, the secret service and KIVO, and gives that user a copy of the build's kivo-dev in the session's folder
+(the checkout may sit in a folder only root may enter, such as /root or a 0700 home folder); run as any other user, it
+runs them as that user. It needs sway, waybar,
 wtype, grim and Qt's Wayland plugin (scripts/bootstrap installs them) and skips without them."""
 
 import glob
@@ -65,6 +67,17 @@ class WaylandSession:
             "XDG_CACHE_HOME": os.path.join(folder, "cache"), "XDG_RUNTIME_DIR": self.runtime,
             "XDG_SESSION_TYPE": "wayland", "LANG": "C.UTF-8",
         }
+
+    def runnable(self, program):
+        """program as the session's user can run it. Run as root, that user may not enter the folder the build sits
+        in, so it gets a copy in the session's folder, which it can reach."""
+        if os.getuid() != 0:
+            return program
+        folder = os.path.join(self.folder, "bin")
+        os.makedirs(folder, mode=0o755, exist_ok=True)
+        copy = shutil.copy(program, folder)
+        os.chmod(copy, 0o755)
+        return copy
 
     def _write(self, name, text):
         path = os.path.join(self.folder, name)
@@ -184,7 +197,8 @@ class WaylandSwayTest(unittest.TestCase):
         self.artefacts = os.path.join(_artefact_root(), "WaylandSwayTest")
         shutil.rmtree(self.artefacts, ignore_errors=True)
         os.makedirs(self.artefacts)
-        folder = tempfile.mkdtemp(prefix="kivo-wayland.")
+        # Run as root, the session's user must reach the folder: not under a TMPDIR only root may enter.
+        folder = tempfile.mkdtemp(prefix="kivo-wayland.", dir="/tmp" if os.getuid() == 0 else None)
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         self.session = WaylandSession(folder)
         self.addCleanup(self._keep_logs, folder)
@@ -206,7 +220,7 @@ class WaylandSwayTest(unittest.TestCase):
     def test_icon_in_waybar_activate_opens_the_panel_and_typed_text_is_sent(self):
         # This test's activations come from no click that could have taken the focus away, so KIVO is told to take
         # none of them as the click that closed the panel (the shell's unit tests cover that rule).
-        kivo = self.session.start("kivo", [os.environ["KIVO_DEV_BINARY"]],
+        kivo = self.session.start("kivo", [self.session.runnable(os.environ["KIVO_DEV_BINARY"])],
                                   env={"QT_QPA_PLATFORM": "wayland", "KIVO_DEV_SAME_CLICK_MS": "0"})
 
         watcher = self.session.bus.get_object(WATCHER, "/StatusNotifierWatcher")

@@ -145,8 +145,11 @@ private Q_SLOTS:
             QVERIFY(!refused);
             QCOMPARE(refused.error(), QStringLiteral("another application has taken this key combination"));
         }
-        QCOMPARE(log.lines().last(), QStringLiteral("[KIVO] Global shortcut unavailable: another application has "
-                                                    "taken this key combination"));
+        // The X error (BadAccess) is the status of the failure line.
+        QCOMPARE(log.lines().mid(log.lines().size() - 2),
+                 (QStringList{QStringLiteral("[KIVO] ERROR: Failed to register hotkey: 10"),
+                              QStringLiteral("[KIVO] Global shortcut unavailable: another application has "
+                                             "taken this key combination")}));
         QVERIFY(!log.lines().contains(QStringLiteral("[KIVO] Hotkey registered successfully!")));
 
         // The forms that were granted before the refusal were given back: others can take every one.

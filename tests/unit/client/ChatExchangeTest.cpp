@@ -1,9 +1,11 @@
+#include "ChatExchange.h"
 #include "KIVOClient.h"
 
 #include "DevService.h"
 #include "LogCapture.h"
 #include "OutcomeText.h"
 #include "RunTask.h"
+#include "TierKeeper.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -41,6 +43,15 @@ const QString sending = QStringLiteral("Sending chat message...");
 const QString complete = QStringLiteral("=== JIT tier switch complete ===");
 const QString completeWithError = QStringLiteral("=== JIT tier switch complete (with error) ===");
 const QString devReply = QStringLiteral("ok: ### You said");
+
+// What an exchange told the keeper of its tier, in order: "remember premium", "forget premium".
+class RecordingKeeper : public TierKeeper {
+public:
+    QStringList heard;
+    void remember(const QString &tier) override { heard.append(QStringLiteral("remember ") + tier); }
+    void withdraw(const QString &tier) override { heard.append(QStringLiteral("withdraw ") + tier); }
+    void forget(const QString &tier) override { heard.append(QStringLiteral("forget ") + tier); }
+};
 } // namespace
 
 Q_DECLARE_METATYPE(QList<DevService::Answer>)
@@ -236,6 +247,46 @@ private Q_SLOTS:
         QCOMPARE(m_service->state().value(QStringLiteral("tier")).toString(), finalTier);
     }
 
+    // What the keeper of the tier hears, and whether a failed revert leaves the tier switched: a switch the
+    // service refused, or never sent, left the account where it was.
+    void theKeeperHearsOfASwitchThatMayHaveTakenEffect_data() {
+        QTest::addColumn<QList<DevService::Answer>>("scripts");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<bool>("leftSwitched");
+        const DevService::Answer setPassesThrough{.path = actions, .action = setTier};
+        const DevService::Answer setRefused{
+            .path = actions, .action = setTier, .body = R"({"success":false,"error":{"message":"Tier locked"}})"};
+        // Held past the client's deadline: the switch may have reached the service.
+        const DevService::Answer setUnanswered{.path = actions, .action = setTier, .delayMs = 60000, .drop = true};
+
+        QTest::newRow("switched and back")
+            << QList<DevService::Answer>{} << QStringList{"remember premium", "forget premium"} << false;
+        QTest::newRow("the revert refused")
+            << QList{setPassesThrough, setRefused} << QStringList{"remember premium"} << true;
+        QTest::newRow("both refused") << QList{setRefused, setRefused}
+                                      << QStringList{"remember premium", "withdraw premium"} << false;
+        QTest::newRow("the switch timed out, the revert refused")
+            << QList{setUnanswered, setRefused} << QStringList{"remember premium"} << true;
+        QTest::newRow("the tier not read")
+            << QList{DevService::Answer{.path = actions, .action = getTier, .status = 500, .body = "oops"}}
+            << QStringList{} << false;
+    }
+
+    void theKeeperHearsOfASwitchThatMayHaveTakenEffect() {
+        QFETCH(QList<DevService::Answer>, scripts);
+        QFETCH(QStringList, heard);
+        QFETCH(bool, leftSwitched);
+        for (const DevService::Answer &answer : scripts)
+            QVERIFY2(m_service->script(answer), qPrintable(m_service->errorString()));
+
+        KIVOClient client({5s, 1s, 10s});
+        RecordingKeeper keeper;
+        ChatExchange exchange(client, &keeper);
+        QVERIFY(runTask(exchange.run(m_service->origin(), DevService::defaultKey(), QStringLiteral("Hello")), 10s));
+        QCOMPARE(keeper.heard, heard);
+        QCOMPARE(exchange.revertError().has_value(), leftSwitched);
+    }
+
     // A quit cuts the exchange short wherever it is: nothing more is switched or sent, and the tier
     // goes back as after a failed chat. The service holds one request; the stop comes once it has it.
     void stopping_data() {
@@ -280,17 +331,15 @@ private Q_SLOTS:
             QVERIFY2(m_service->script(answer), qPrintable(m_service->errorString()));
 
         KIVOClient client;
-        QStringList pending;
-        QStringList reverted;
-        connect(&client, &KIVOClient::tierSwitchPending, this, [&](const QString &tier) { pending.append(tier); });
-        connect(&client, &KIVOClient::tierReverted, this, [&](const QString &tier) { reverted.append(tier); });
+        RecordingKeeper keeper;
+        ChatExchange exchange(client, &keeper);
         LogCapture capture;
-        auto exchange = client.sendMessage(m_service->origin(), DevService::defaultKey(), QStringLiteral("Hello"));
+        auto running = exchange.run(m_service->origin(), DevService::defaultKey(), QStringLiteral("Hello"));
         QTRY_COMPARE(DevService::summary(m_service->requests()), requests);
         const qsizetype stoppedAt = capture.lines().size();
 
-        client.stopExchange();
-        const auto reply = runTask(std::move(exchange), 10s);
+        exchange.stop();
+        const auto reply = runTask(std::move(running), 10s);
 
         QVERIFY(reply);
         QCOMPARE(reply->has_value(), replied);
@@ -308,8 +357,9 @@ private Q_SLOTS:
                  tierRead && !replied ? requests + QStringList{"set premium"} : requests);
         QCOMPARE(m_service->state().value(QStringLiteral("tier")).toString(), QStringLiteral("premium"));
         // Whoever keeps the tier for a later restore heard of it before the switch and after the revert.
-        QCOMPARE(pending, tierRead ? QStringList{"premium"} : QStringList{});
-        QCOMPARE(reverted, tierRead ? QStringList{"premium"} : QStringList{});
+        const QStringList heard = tierRead ? QStringList{"remember premium", "forget premium"} : QStringList();
+        QCOMPARE(keeper.heard, heard);
+        QVERIFY(!exchange.revertError());
     }
 };
 

@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 const QString registeredLine = QStringLiteral("[KIVO] Hotkey registered successfully!");
@@ -84,26 +87,42 @@ private Q_SLOTS:
         QCOMPARE(m_script->liveHandlers, 1);
     }
 
+    // A failure with the desktop's status number also writes the step's error line with that number.
     void failuresAreUnavailableWithTheReasonAndLeaveNothingInstalled_data() {
         QTest::addColumn<bool>("handlerRefused");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<std::optional<int>>("status");
         QTest::addColumn<int>("registerCalls");
-        QTest::newRow("handler refused") << true << "no D-Bus session bus" << 0;
-        QTest::newRow("combination taken") << false << "another application has taken this key combination" << 1;
-        QTest::newRow("key not on keyboard") << false << "the keyboard layout has no F19 key" << 1;
+        QTest::addColumn<QString>("errorLine");
+        QTest::newRow("handler refused") << true << "no D-Bus session bus" << std::optional<int>() << 0 << QString();
+        QTest::newRow("handler refused with a status") << true << "no event target" << std::optional(-9870) << 0
+                                                       << "[KIVO] ERROR: Failed to install event handler: -9870";
+        QTest::newRow("combination taken") << false << "another application has taken this key combination"
+                                           << std::optional(10) << 1 << "[KIVO] ERROR: Failed to register hotkey: 10";
+        QTest::newRow("key not on keyboard")
+            << false << "the keyboard layout has no F19 key" << std::optional<int>() << 1 << QString();
     }
     void failuresAreUnavailableWithTheReasonAndLeaveNothingInstalled() {
         QFETCH(bool, handlerRefused);
         QFETCH(QString, reason);
+        QFETCH(std::optional<int>, status);
         QFETCH(int, registerCalls);
-        (handlerRefused ? m_script->installFailure : m_script->registerFailure) = reason;
+        QFETCH(QString, errorLine);
+        (handlerRefused ? m_script->installFailure : m_script->registerFailure) = HotkeyFailure(reason, status);
 
         LogCapture log;
         const auto result = registerNow(*m_service, 46, 768);
         QVERIFY(!result);
         QCOMPARE(result.error(), reason);
 
-        QCOMPARE(log.lines().last(), QStringLiteral("[KIVO] Global shortcut unavailable: ") + reason);
+        QStringList lastLines{QStringLiteral("[KIVO] Global shortcut unavailable: ") + reason};
+        if (!errorLine.isEmpty())
+            lastLines.prepend(errorLine);
+        QCOMPARE(log.lines().mid(log.lines().size() - lastLines.size()), lastLines);
+        const auto errorLines = std::count_if(log.lines().cbegin(), log.lines().cend(), [](const QString &line) {
+            return line.startsWith(QStringLiteral("[KIVO] ERROR: "));
+        });
+        QCOMPARE(errorLines, errorLine.isEmpty() ? 0 : 1);
         QVERIFY(!log.lines().contains(registeredLine));
         QCOMPARE(log.lines().contains(QStringLiteral("[KIVO] Event handler installed successfully")), !handlerRefused);
         QCOMPARE(m_script->registerCalls, registerCalls);

@@ -44,6 +44,16 @@ private Q_SLOTS:
         kivoLogLine(QStringLiteral("Failed to set launch at login: no\nway"));
         QCOMPARE(capture.lines(), QStringList{QStringLiteral("Failed to set launch at login: no\\nway")});
     }
+
+    // Traces are written, escaped like every line, only while their category is on for debug messages.
+    void tracesFollowTheirCategory() {
+        QLoggingCategory category("kivo.test", QtInfoMsg);
+        LogCapture capture;
+        kivoTrace(category, QStringLiteral("hidden"));
+        category.setEnabled(QtDebugMsg, true);
+        kivoTrace(category, QStringLiteral("shown\n"));
+        QCOMPARE(capture.lines(), QStringList{QStringLiteral("[KIVO] shown\\n")});
+    }
 };
 
 QTEST_GUILESS_MAIN(LogTest)

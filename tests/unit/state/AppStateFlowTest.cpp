@@ -44,6 +44,9 @@ QStringList expectedContents(int from, int to) {
     return texts;
 }
 
+// The banner's time in these tests, and how long after a deadline a witness looks.
+constexpr std::chrono::milliseconds bannerTime{400};
+constexpr std::chrono::milliseconds witnessDelay{100};
 } // namespace
 
 // The conversation, the banner and the monitoring, against the dev service over loopback.
@@ -405,19 +408,21 @@ private Q_SLOTS:
         QVERIFY(!state->segmentPollTimer());
     }
 
-    // The banner tests use a 2-second banner and watch it with witness timers of their own: Qt runs
-    // expired timers in order of their deadlines, so what a witness sees does not depend on load.
+    // The banner tests use a short banner and watch it with witness timers of their own: Qt runs
+    // expired timers in order of their deadlines, so what a witness sees does not depend on load. The
+    // second error of each comes from a send without a key, shown at once by the timer that sends it.
     void theSameErrorAgainDoesNotExtendTheBanner() {
         StateHarness h = harness(QString());
-        h.errorBannerDuration = std::chrono::milliseconds(2000);
+        h.errorBannerDuration = bannerTime;
         const auto state = started(h);
         QVERIFY(state);
 
         QVERIFY(runTask(state->sendMessage(QStringLiteral("a"))));
         QVERIFY(state->showError());
         std::optional<bool> shownAfterFirstDeadline;
-        QTimer::singleShot(2500, Qt::PreciseTimer, this, [&] { shownAfterFirstDeadline = state->showError(); });
-        QTimer::singleShot(1200, Qt::PreciseTimer, this, [&] { state->sendMessage(QStringLiteral("b")); });
+        QTimer::singleShot(bannerTime + witnessDelay, Qt::PreciseTimer, this,
+                           [&] { shownAfterFirstDeadline = state->showError(); });
+        QTimer::singleShot(bannerTime / 2, Qt::PreciseTimer, this, [&] { state->sendMessage(QStringLiteral("b")); });
 
         QTRY_VERIFY_WITH_TIMEOUT(shownAfterFirstDeadline.has_value(), 20000);
         QCOMPARE(*shownAfterFirstDeadline, false);
@@ -426,28 +431,51 @@ private Q_SLOTS:
 
     void aDifferentErrorGetsItsOwnTime() {
         StateHarness h = harness();
-        h.errorBannerDuration = std::chrono::milliseconds(2000);
+        h.errorBannerDuration = bannerTime;
         const auto state = started(h);
         QVERIFY(state);
         QVERIFY(m_service->script({.path = dataPath, .status = 500, .body = "{}"}));
-        QVERIFY(m_service->script({.path = chatPath, .status = 500, .body = "{}", .delayMs = 1200}));
 
         QVERIFY(runTask(state->loadHistory()));
-        const QString first = state->errorMessageText();
-        QVERIFY(first.startsWith(QStringLiteral("Failed to load history: ")));
+        QVERIFY(state->errorMessageText().startsWith(QStringLiteral("Failed to load history: ")));
         std::optional<bool> shownAfterFirstDeadline;
         std::optional<bool> shownAfterSecondDeadline;
-        QTimer::singleShot(2500, Qt::PreciseTimer, this, [&] { shownAfterFirstDeadline = state->showError(); });
+        QTimer::singleShot(bannerTime + witnessDelay, Qt::PreciseTimer, this,
+                           [&] { shownAfterFirstDeadline = state->showError(); });
         connect(state.get(), &AppState::errorMessageChanged, this, [&] {
-            QTimer::singleShot(2500, Qt::PreciseTimer, this, [&] { shownAfterSecondDeadline = state->showError(); });
+            QTimer::singleShot(bannerTime + witnessDelay, Qt::PreciseTimer, this,
+                               [&] { shownAfterSecondDeadline = state->showError(); });
         });
-        auto sending = state->sendMessage(QStringLiteral("hi"));
+        QTimer::singleShot(bannerTime / 2, Qt::PreciseTimer, this, [&] {
+            state->setApiKey(QString());
+            state->sendMessage(QStringLiteral("hi"));
+        });
 
         QTRY_VERIFY_WITH_TIMEOUT(shownAfterSecondDeadline.has_value(), 30000);
         QVERIFY(shownAfterFirstDeadline.has_value());
         QCOMPARE(*shownAfterFirstDeadline, true);
         QCOMPARE(*shownAfterSecondDeadline, false);
-        QVERIFY(state->errorMessageText().startsWith(QStringLiteral("Failed to send message: ")));
+        QCOMPARE(state->errorMessageText(), QStringLiteral("Please configure your API key in Settings"));
+    }
+
+    // Texts shown in turn: each has the banner's whole time, or gives way to the next at once when dismissed.
+    void textsInTurnFollowEachOther() {
+        StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+        QVERIFY(m_service->script({.path = chatPath, .status = 500, .body = "{}"}));
+        QVERIFY(m_service->script({.path = actionsPath, .action = QStringLiteral("set_llm_tier")}));
+        QVERIFY(m_service->script({.path = actionsPath,
+                                   .action = QStringLiteral("set_llm_tier"),
+                                   .body = R"({"success":false,"error":{"message":"Tier locked"}})"}));
+
+        QVERIFY(runTask(state->sendMessage(QStringLiteral("hi"))));
+        QCOMPARE(state->errorMessageText(), QStringLiteral("Failed to send message: Invalid response from server"));
+        state->setShowError(false);
+        QVERIFY(state->showError());
+        QCOMPARE(state->errorMessageText(), QStringLiteral("Failed to restore the model tier: Tier locked"));
+        state->setShowError(false);
+        QVERIFY(!state->showError());
     }
 };
 

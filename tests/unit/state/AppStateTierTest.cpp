@@ -164,29 +164,34 @@ private Q_SLOTS:
         QVERIFY(!next->hasErrorMessage());
     }
 
-    // A revert that fails shows in the banner, whatever became of the chat, and the tier goes back
-    // before the next message is sent.
+    // A revert that fails shows in the banner, whatever became of the chat: after a failed chat, once
+    // the chat's own failure has had its time. The tier goes back before the next message is sent.
     void aFailedRevertIsShownAndDoneBeforeTheNextMessage_data() {
         QTest::addColumn<QList<DevService::Answer>>("scripts");
         QTest::addColumn<int>("messages");
-        QTest::newRow("after a reply") << QList{setPassesThrough, setRefused} << 2;
+        QTest::addColumn<QStringList>("banners");
+        QTest::newRow("after a reply") << QList{setPassesThrough, setRefused} << 2 << QStringList{tierLockedBanner};
         QTest::newRow("after a chat error")
             << QList{DevService::Answer{.path = chatPath, .status = 500, .body = "{}"}, setPassesThrough, setRefused}
-            << 1;
+            << 1 << QStringList{"Failed to send message: Invalid response from server", tierLockedBanner};
     }
 
     void aFailedRevertIsShownAndDoneBeforeTheNextMessage() {
         QFETCH(QList<DevService::Answer>, scripts);
         QFETCH(int, messages);
+        QFETCH(QStringList, banners);
         QVERIFY(script(scripts));
-        const StateHarness h = harness();
+        StateHarness h = harness();
+        h.errorBannerDuration = 50ms;
         const auto state = started(h);
         QVERIFY(state);
+        QStringList shown;
+        connect(state.get(), &AppState::errorMessageChanged, this, [&] { shown.append(state->errorMessageText()); });
 
         QVERIFY(runTask(state->sendMessage(QStringLiteral("Hello"))));
         QCOMPARE(state->messageCount(), messages);
-        QVERIFY(state->showError());
-        QCOMPARE(state->errorMessageText(), tierLockedBanner);
+        QTRY_VERIFY(!state->showError());
+        QCOMPARE(shown, banners);
         QCOMPARE(tierOnService(), QStringLiteral("balanced"));
         QCOMPARE(remembered(h).toString(), QStringLiteral("premium"));
 
@@ -199,6 +204,42 @@ private Q_SLOTS:
         QCOMPARE(tierOnService(), QStringLiteral("premium"));
         QVERIFY(!remembered(h).isValid());
         QCOMPARE(state->messageCount(), messages + 2);
+    }
+
+    // A switch the service refused left the account on its tier: a revert refused as well leaves
+    // nothing to restore, so nothing is remembered, shown or restored later.
+    void aRefusedSwitchLeavesNothingToRestore_data() {
+        QTest::addColumn<QList<DevService::Answer>>("scripts");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("after a reply") << QList{setRefused, setRefused} << 2;
+        QTest::newRow("after a chat error")
+            << QList{setRefused, DevService::Answer{.path = chatPath, .status = 500, .body = "{}"}, setRefused} << 1;
+    }
+
+    void aRefusedSwitchLeavesNothingToRestore() {
+        QFETCH(QList<DevService::Answer>, scripts);
+        QFETCH(int, messages);
+        QVERIFY(script(scripts));
+        StateHarness h = harness();
+        {
+            const auto state = started(h);
+            QVERIFY(state);
+            QVERIFY(runTask(state->sendMessage(QStringLiteral("Hello"))));
+            QCOMPARE(requests(), (QStringList{"get", "set balanced", "chat Hello", "set premium"}));
+            QCOMPARE(tierOnService(), QStringLiteral("premium"));
+            QCOMPARE(state->messageCount(), messages);
+            QVERIFY(!state->errorMessageText().startsWith(QStringLiteral("Failed to restore the model tier")));
+            QVERIFY(!remembered(h).isValid());
+
+            QVERIFY(m_service->clearRequests());
+            QVERIFY(runTask(state->sendMessage(QStringLiteral("Again"))));
+            QCOMPARE(requests(), (QStringList{"get", "set balanced", "chat Again", "set premium"}));
+        }
+        QVERIFY(m_service->clearRequests());
+        const auto next = started(h);
+        QVERIFY(next);
+        QVERIFY(!next->hasErrorMessage());
+        QVERIFY(requests().isEmpty());
     }
 
     void aRememberedTierAtStart_data() {

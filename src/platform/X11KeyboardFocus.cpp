@@ -1,12 +1,14 @@
 #include "X11KeyboardFocus.h"
 
+#include "DisplayServer.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
 bool X11KeyboardFocus::active() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    return DisplayServer::isX11();
 }
 
 X11KeyboardFocus::X11KeyboardFocus(QWindow *window) : QObject(window), m_window(window) {

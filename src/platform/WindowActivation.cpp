@@ -1,32 +1,18 @@
 #include "WindowActivation.h"
 
-#include <QGuiApplication>
+#include "DisplayServer.h"
+#include "X11.h"
+
 #include <QWindow>
 #include <QtGlobal>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 // Launchers make ids of a few dozen characters; anything far longer is no id.
 constexpr qsizetype longestStartupId = 512;
-
-bool isX11() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-bool isWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-xcb_connection_t *x11Connection() {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // Which of the two the platform uses; a launcher of the other kind may have sent only the other one.
 QString startupIdFor(const LaunchToken &token) {
@@ -37,19 +23,11 @@ QString activationTokenFor(const LaunchToken &token) {
     return token.activationToken.isEmpty() ? token.startupId : token.activationToken;
 }
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name) {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
-}
-
 // Sends a startup-notification message to the root window, 20 bytes per client message, the first one
 // marked as the beginning, the last one carrying the terminating NUL.
 void sendStartupMessage(xcb_connection_t *connection, xcb_window_t root, const QByteArray &message) {
-    const xcb_atom_t begin = atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
+    const xcb_atom_t begin = X11::atom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = X11::atom(connection, "_NET_STARTUP_INFO");
     const QByteArray bytes = message + '\0';
     for (qsizetype sent = 0; sent < bytes.size(); sent += 20) {
         xcb_client_message_event_t event{};
@@ -62,12 +40,6 @@ void sendStartupMessage(xcb_connection_t *connection, xcb_window_t root, const Q
         xcb_send_event(connection, false, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char *>(&event));
     }
     xcb_flush(connection);
-}
-
-xcb_window_t rootOf(xcb_connection_t *connection) {
-    const xcb_setup_t *setup = xcb_get_setup(connection);
-    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
-    return screens.rem > 0 ? screens.data->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 } // namespace
@@ -96,27 +68,20 @@ QByteArray WindowActivation::removeMessage(const QString &startupId) {
 
 void WindowActivation::prepare(QWindow *window, const LaunchToken &token) {
     const QString startupId = startupIdFor(token);
-    if (!isX11() || removeMessage(startupId).isEmpty())
-        return;
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
+    xcb_connection_t *connection = X11::connection();
+    if (!connection || removeMessage(startupId).isEmpty())
         return;
     const QByteArray id = startupId.toUtf8();
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
-                        atom(connection, "_NET_STARTUP_ID"), atom(connection, "UTF8_STRING"), 8, uint32_t(id.size()),
-                        id.constData());
+                        X11::atom(connection, "_NET_STARTUP_ID"), X11::atom(connection, "UTF8_STRING"), 8,
+                        uint32_t(id.size()), id.constData());
 }
 
 void WindowActivation::activate(QWindow *window, const LaunchToken &token) {
     window->raise();
     const QString activationToken = activationTokenFor(token);
-    if (isWayland() && !activationToken.isEmpty()) {
-        // Qt's Wayland plugin presents the token of this variable when a window asks for the focus, and
-        // unsets it; it has no public call that takes one. Unset here too, for a compositor without
-        // xdg-activation, where the plugin never reads it.
-        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-        window->requestActivate();
-        qunsetenv("XDG_ACTIVATION_TOKEN");
+    if (DisplayServer::isWayland() && !activationToken.isEmpty()) {
+        DisplayServer::withActivationToken(activationToken, [window] { window->requestActivate(); });
         return;
     }
     window->requestActivate();
@@ -124,13 +89,11 @@ void WindowActivation::activate(QWindow *window, const LaunchToken &token) {
 }
 
 void WindowActivation::complete(const LaunchToken &token) {
-    if (!isX11())
-        return;
     const QByteArray message = removeMessage(startupIdFor(token));
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = X11::connection();
     if (message.isEmpty() || !connection)
         return;
-    const xcb_window_t root = rootOf(connection);
+    const xcb_window_t root = X11::root(connection);
     if (root != XCB_WINDOW_NONE)
         sendStartupMessage(connection, root, message);
 }

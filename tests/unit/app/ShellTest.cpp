@@ -1,7 +1,9 @@
 #include "AppDelegate.h"
 #include "DevService.h"
+#include "LogCapture.h"
 #include "MenuBarImage.h"
 #include "PanelPlacement.h"
+#include "ScriptedHotkeyBackend.h"
 #include "SharedStateScope.h"
 #include "StateHarness.h"
 #include "TrayIcon.h"
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -411,24 +414,39 @@ private Q_SLOTS:
     }
 
     // With no tray to show the icon, the panel opens once by itself and says how to reach it again:
-    // by the shortcut when it is on, else by the command to bind.
+    // by the shortcut while the desktop has it bound, else by the command to bind. A shortcut that is
+    // on but unavailable, or still waiting for the desktop, is not named.
     void withoutATrayThePanelOpensOnceWithHowToReachIt_data() {
         QTest::addColumn<bool>("hotkeyEnabled");
+        QTest::addColumn<bool>("backend");
+        QTest::addColumn<bool>("holdAnswer");
         QTest::addColumn<QString>("mentions");
-        QTest::newRow("shortcut on") << true << QStringLiteral("Press ⌘⇧M");
-        QTest::newRow("shortcut off") << false << QStringLiteral("\"ShellTest toggle\"");
+        const QString command = QStringLiteral("\"ShellTest toggle\"");
+        const QString shortcut = QStringLiteral("Press ⌘⇧M");
+        QTest::newRow("shortcut bound") << true << true << false << shortcut;
+        QTest::newRow("shortcut off") << false << true << false << command;
+        QTest::newRow("shortcut unavailable") << true << false << false << command;
+        QTest::newRow("shortcut pending") << true << true << true << command;
     }
 
     void withoutATrayThePanelOpensOnceWithHowToReachIt() {
         QFETCH(bool, hotkeyEnabled);
+        QFETCH(bool, backend);
+        QFETCH(bool, holdAnswer);
         QFETCH(QString, mentions);
         StateHarness harness;
+        const auto desktop = std::make_shared<HotkeyScript>();
+        desktop->holdAnswers = holdAnswer;
+        if (backend)
+            harness.hotkeys->setBackend(std::make_unique<ScriptedHotkeyBackend>(desktop));
+        QSettings(harness.settingsPath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("hotkeyEnabled"), hotkeyEnabled);
         const auto state = harness.make();
-        state->setHotkeyEnabled(hotkeyEnabled);
         const SharedStateScope sharedState(state.get());
         AppDelegate delegate([&state] { return state.get(); });
         // The offscreen platform has no tray of any kind.
         delegate.setNoTrayDelay(std::chrono::milliseconds(50));
+        LogCapture log;
         delegate.applicationDidFinishLaunching();
         QVERIFY(!delegate.statusItem()->hasTray());
 
@@ -438,6 +456,23 @@ private Q_SLOTS:
         const QString text = notice->property("text").toString();
         QVERIFY2(text.contains(mentions), qPrintable(text));
         QVERIFY(text.startsWith(QStringLiteral("This desktop shows no tray icon.")));
+        const auto noticeLines = [&log] {
+            QStringList lines = log.lines();
+            lines.removeIf(
+                [](const QString &line) { return !line.contains(QStringLiteral("No tray on this desktop")); });
+            return lines;
+        };
+        QCOMPARE(noticeLines().size(), 1);
+
+        // The desktop's answer comes later: the notice follows it, in the panel and in the log.
+        if (holdAnswer) {
+            desktop->release();
+            QTRY_COMPARE(state->hotkeyState(), AppState::HotkeyState::Bound);
+            QVERIFY2(notice->property("text").toString().contains(QStringLiteral("Press ⌘⇧M")),
+                     qPrintable(notice->property("text").toString()));
+            QCOMPARE(noticeLines().size(), 2);
+            QVERIFY(noticeLines().last().contains(QStringLiteral("shortcut ⌘⇧M")));
+        }
 
         // It was opened as a click opens it, and closes the same way.
         delegate.togglePopover();
