@@ -101,14 +101,18 @@ class ReadingTest(KivoTestCase):
 
         # Up reaches the question; the Menu key opens its menu, whose first choice there is "Copy message".
         x11.key("Up")
-        self.wait_for(lambda nodes: [node.name for node in nodes if node.focused and node.role == "list item"] ==
-                      ["What are the steps?"], "the question focused")
+        self.wait_for(lambda nodes: [node.name for node in self.focused(nodes)] == ["What are the steps?"],
+                      "the question focused, in view")
         x11.key("Menu")
         nodes = self.wait_for(lambda nodes: self.find(nodes, role="popup menu"), "the context menu")
         self.assertTrue(self.find(nodes, name="Copy message") and self.find(nodes, name="Select All"))
         self.snap("context-menu")
         x11.key("Return")
         wait_until(lambda: clipboard() == "What are the steps?", "the question on the clipboard")
+
+        # The menu gives the focus back to the message.
+        self.wait_for(lambda nodes: [node.name for node in self.focused(nodes)] == ["What are the steps?"],
+                      "the question focused again after the menu")
 
     def test_copy_code_copies_the_block_without_its_fences(self):
         nodes = self.receive("Show me the command", WITH_CODE)

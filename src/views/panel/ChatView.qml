@@ -59,7 +59,9 @@ Item {
         if (row < 0)
             return;
         list.positionViewAtIndex(row, ListView.Contain);
-        list.pinned = list.atYEnd;
+        // Only the newest message rests on the bottom edge; right after a jump the view's estimate of its own
+        // length can still say it is at its end when it is not.
+        list.pinned = row === 0;
     }
 
     function focusNewest() {

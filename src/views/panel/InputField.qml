@@ -145,6 +145,11 @@ Item {
 
                 // Tab moves on, as everywhere else in the panel, rather than typing a tab.
                 Keys.onTabPressed: event => {
+                    // Some keymaps (wtype's on Wayland) give Shift+Tab as Tab with Shift, not as Backtab.
+                    if (event.modifiers & Qt.ShiftModifier) {
+                        field.backtab();
+                        return;
+                    }
                     const next = area.nextItemInFocusChain(true);
                     if (next && next !== area)
                         next.forceActiveFocus(Qt.TabFocusReason);
