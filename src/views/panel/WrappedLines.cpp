@@ -12,13 +12,21 @@ void WrappedLines::setQuickDocument(QQuickTextDocument *document) {
     m_quickDocument = document;
     if (QTextDocument *text = document ? document->textDocument() : nullptr) {
         m_layoutConnection = connect(text->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                                     &WrappedLines::update);
+                                     &WrappedLines::scheduleUpdate);
     }
     update();
     Q_EMIT documentChanged();
 }
 
+void WrappedLines::scheduleUpdate() {
+    if (m_updateScheduled)
+        return;
+    m_updateScheduled = true;
+    QMetaObject::invokeMethod(this, &WrappedLines::update, Qt::QueuedConnection);
+}
+
 void WrappedLines::update() {
+    m_updateScheduled = false;
     QList<qreal> continuations;
     if (QTextDocument *text = m_quickDocument ? m_quickDocument->textDocument() : nullptr) {
         for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {

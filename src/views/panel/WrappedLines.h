@@ -31,9 +31,12 @@ Q_SIGNALS:
     void continuationsChanged();
 
 private:
+    // The layout reports its size block by block as it goes: the lines are read once it has settled.
+    void scheduleUpdate();
     void update();
 
     QPointer<QQuickTextDocument> m_quickDocument;
     QMetaObject::Connection m_layoutConnection;
     QList<qreal> m_continuations;
+    bool m_updateScheduled = false;
 };

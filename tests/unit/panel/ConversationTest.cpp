@@ -267,6 +267,30 @@ private Q_SLOTS:
         QVERIFY(PanelFixture::shown(panel.find("copiedNote")));
     }
 
+    // A line of code too long for the bubble wraps, and each line it goes on in carries a mark; short lines and
+    // prose carry none.
+    void wrappedCodeLinesAreMarked_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("a long line of code")
+            << QStringLiteral("```\n") + QString(200, u'x') + QStringLiteral("\nok\n```") << true;
+        QTest::newRow("short lines of code") << QStringLiteral("```\nok\nfine\n```") << false;
+        QTest::newRow("a long line of prose") << QStringLiteral("word ").repeated(60) << false;
+    }
+
+    void wrappedCodeLinesAreMarked() {
+        QFETCH(QString, content);
+        QFETCH(bool, marked);
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        panel.state->setMessages({Message::make(Message::Role::Assistant, content)});
+        QTRY_VERIFY(panel.find("bubbleText"));
+        if (marked)
+            QTRY_VERIFY(all(panel, "wrapMark").size() >= 3);
+        else
+            QCOMPARE(all(panel, "wrapMark").size(), 0);
+    }
+
     // "Select All" in the menu selects the whole message, over all of its segments, and "Copy" then copies all of
     // it; a selection made with the mouse copies itself alone.
     void selectAllAndCopyTakeTheWholeMessage() {
