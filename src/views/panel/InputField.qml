@@ -22,6 +22,12 @@ Item {
     // Shift+Tab: the panel moves the focus back (to the newest message).
     signal backtab
 
+    // Leaving the field by the keyboard cancels a pending return of the focus to it.
+    function leaveBackwards() {
+        refocus.stop();
+        backtab();
+    }
+
     function sendMessage() {
         const message = Whitespace.trimmed(area.text);
         if (message.length === 0 || AppState.isSending)
@@ -147,14 +153,14 @@ Item {
                 Keys.onTabPressed: event => {
                     // Some keymaps (wtype's on Wayland) give Shift+Tab as Tab with Shift, not as Backtab.
                     if (event.modifiers & Qt.ShiftModifier) {
-                        field.backtab();
+                        field.leaveBackwards();
                         return;
                     }
                     const next = area.nextItemInFocusChain(true);
                     if (next && next !== area)
                         next.forceActiveFocus(Qt.TabFocusReason);
                 }
-                Keys.onBacktabPressed: field.backtab()
+                Keys.onBacktabPressed: field.leaveBackwards()
 
                 onCursorRectangleChanged: scroll.ensureVisible(cursorRectangle)
 
