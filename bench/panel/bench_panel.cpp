@@ -1,5 +1,5 @@
-// The panel with hostile replies in view. For each shape of reply: the longest main-thread stall while the reply
-// lands and is shown, then, with that reply as the newest message of the history, how long closing and opening
+// The panel with ordinary and hostile replies in view. For each shape of reply: the longest main-thread stall while the
+// reply lands and is shown, then, with that reply as the newest message of the history, how long closing and opening
 // the panel take and the longest stall of each (an opening reloads the history, so the message is built again).
 // Runs the real shell (AppDelegate, the panel's QML, the client) against the dev service.
 #include "AppDelegate.h"
@@ -47,7 +47,26 @@ QString minifiedJson(qsizetype size) {
 // answer, and that answer inside the control call): the 1 MiB line leaves room for the envelope, and the JSON
 // (whose quotes grow fourfold) is a quarter of that.
 QList<Shape> shapes() {
+    QString items;
+    for (int i = 1; i <= 60; ++i)
+        items += QStringLiteral("- **Step %1**: run `cmd%1 --flag` and check the output\n").arg(i);
+    QString code = QStringLiteral("```python\n");
+    for (int i = 0; i < 300; ++i)
+        code += QStringLiteral("    value_%1 = compute(value_%2, factor=%1)  # step\n").arg(i).arg(i - 1);
+    code += QStringLiteral("```\n");
+    QString blocks;
+    for (int i = 0; i < 40; ++i)
+        blocks += QStringLiteral("Block %1:\n```sh\necho %1\nls -l /tmp\n```\n").arg(i);
+    const QString paragraph = QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod "
+                                             "tempor incididunt ut labore et dolore magna aliqua. ")
+                                  .repeated(5) +
+                              QStringLiteral("\n\n");
     return {
+        {QStringLiteral("items_60"), items},
+        {QStringLiteral("code_300_lines"), code},
+        {QStringLiteral("prose_64KiB"), paragraph.repeated(64 * 1024 / paragraph.size())},
+        {QStringLiteral("short_lines_2000"), QStringLiteral("line\n").repeated(2000)},
+        {QStringLiteral("code_blocks_40"), blocks},
         {QStringLiteral("one_line_1MiB"), QString((1 << 20) - 1024, u'x')},
         {QStringLiteral("star_a_100KB"), QStringLiteral("*a").repeated(51200)},
         {QStringLiteral("short_lines_100k"), QStringLiteral("line\n").repeated(100000)},
@@ -204,7 +223,7 @@ int main(int argc, char *argv[]) {
     QJsonArray everything;
     for (const Shape &shape : shapes()) {
         // The history holds the shapes that fit into one control call together.
-        if (shape.name != QLatin1String("one_line_1MiB") && shape.name != QLatin1String("short_lines_100k"))
+        if (QStringList{"star_a_100KB", "minified_json_256KiB", "unclosed_tags_10k"}.contains(shape.name))
             everything.append(message(QStringLiteral("assistant"), shape.text));
         if (!only.isEmpty() && !only.contains(shape.name))
             continue;

@@ -1,5 +1,5 @@
-"""A reply of one unbreakable line of 1 MiB: the panel shows its beginning with a way to show the rest, and stays
-as quick to close and to open as ever while that reply is in view."""
+"""A reply of one unbreakable line of 1 MiB: the panel shows it whole, with nothing to expand, and stays as quick to
+close and to open as ever while that reply is in view."""
 
 import json
 import unittest
@@ -14,12 +14,9 @@ REPLY = "x" * ((1 << 20) - 1024)
 
 
 class LongReplyTest(KivoTestCase):
-    def shows_the_beginning(self):
-        nodes = self.wait_for(lambda nodes: self.find(nodes, name="Show more"),
-                              "the reply's beginning and a way to show the rest", timeout=30)
-        shown = [text for text in self.bubbles(nodes, "assistant") if text.startswith("x")]
-        self.assertEqual(len(shown), 1, "one piece of the reply is shown")
-        self.assertTrue(0 < len(shown[0]) < len(REPLY) and REPLY.startswith(shown[0]), len(shown[0]))
+    def shows_it_whole(self):
+        nodes = self.wait_for(lambda nodes: REPLY in self.bubbles(nodes, "assistant"), "the whole reply", timeout=30)
+        self.assertFalse(self.find(nodes, name="Show more"), "nothing to expand")
         return nodes
 
     def test_one_megabyte_line_in_view_keeps_the_panel_responsive(self):
@@ -28,7 +25,7 @@ class LongReplyTest(KivoTestCase):
         self.service.script(path="/v0/api/chat", body=json.dumps(
             {"success": True, "data": {"response": REPLY, "metadata": {"tools_used": []}, "tier": "balanced"}}))
         self.send(QUESTION)
-        self.shows_the_beginning()
+        self.shows_it_whole()
         self.snap("reply")
 
         # From now on every opening loads the reply again with the history.
@@ -38,16 +35,7 @@ class LongReplyTest(KivoTestCase):
         wait_until(lambda: self.panel_window() is None, "the panel closed by Escape with the reply in view")
         self.open_panel()
         self.service.wait_for_requests("/v0/api/data", 2)
-        nodes = self.shows_the_beginning()
-
-        # Showing the rest goes on piece by piece; the panel still closes and opens meanwhile.
-        self.find(nodes, name="Show more")[0].click()
-        self.wait_for(lambda nodes: self.find(nodes, name="Show less"), "the whole reply being shown")
-        self.snap("expanding")
-        x11.key("Escape")
-        wait_until(lambda: self.panel_window() is None, "the panel closed by Escape while the reply expands")
-        self.open_panel()
-        self.shows_the_beginning()
+        self.shows_it_whole()
         self.snap("reopened")
 
 

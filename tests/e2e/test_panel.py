@@ -92,7 +92,7 @@ class PanelTest(KivoTestCase):
                 nodes = self.wait_for(lambda nodes: self.find(nodes, contains=banner), f"the banner {banner!r}",
                                       timeout=15)
                 self.snap(f"banner-{index}")
-                self.assertFalse(self.find(nodes, contains="Are you there?", description="assistant"))
+                self.assertFalse(self.find(nodes, contains="Are you there?", description="KIVO"))
                 self.assertEqual(self.bubbles(nodes, "user")[-1], f"Are you there? ({index})")
                 self.assert_newest_in_view(nodes)
                 if index == 0:

@@ -1,12 +1,12 @@
 """KIVO natively on Wayland: headless sway with waybar, whose tray is a StatusNotifierItem watcher and host. The icon
 registers in waybar's tray, Activate as waybar sends it (a position within the icon) opens the panel, and text typed
-into it is sent to the service.
+into it is sent to the service; the reply, reached by the keyboard, copies to the clipboard that wl-paste reads.
 
 sway refuses to run as root: run as root, the test makes an unprivileged user for the compositor, the bar, the
 session bus, the secret service and KIVO, and gives that user a copy of the build's kivo-dev in the session's folder
 (the checkout may sit in a folder only root may enter, such as /root or a 0700 home folder); run as any other user, it
 runs them as that user. It needs sway, waybar,
-wtype, grim and Qt's Wayland plugin (scripts/bootstrap installs them) and skips without them."""
+wtype, grim, wl-paste and Qt's Wayland plugin (scripts/bootstrap installs them) and skips without them."""
 
 import glob
 import json
@@ -21,14 +21,15 @@ import unittest
 
 import dbus
 
-from kivo_e2e import processes
+from kivo_e2e import devservice, processes
 from kivo_e2e.case import API_KEY_ENTRY, _artefact_root, _dev_port
 from kivo_e2e.devservice import DevService
 from kivo_e2e.sni import ITEM, WATCHER
 from kivo_e2e.waiting import wait_until
 
 USER = "kivo-wayland"
-TOOLS = ("sway", "swaymsg", "waybar", "wtype", "grim", "dbus-daemon", "gnome-keyring-daemon", "secret-tool")
+TOOLS = ("sway", "swaymsg", "waybar", "wtype", "grim", "wl-paste", "dbus-daemon", "gnome-keyring-daemon",
+         "secret-tool")
 WAYLAND_PLUGIN = "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"
 
 
@@ -263,6 +264,15 @@ class WaylandSwayTest(unittest.TestCase):
         wait_until(lambda: self._focused(pid), "the panel opened again")
         self.service.wait_for_requests("/v0/api/data", 2)
         self._keep_settled_screenshot(os.path.join(self.artefacts, "03-reply.png"))
+
+        # Shift+Tab from the field reaches the reply and Ctrl+C copies it whole: on Wayland only the focused panel
+        # may set the clipboard.
+        self.session.run(["wtype", "-M", "shift", "-k", "Tab", "-m", "shift"])
+        self.session.run(["wtype", "-M", "ctrl", "c", "-m", "ctrl"])
+        reply = devservice.chat_reply(message)
+        self._keep_settled_screenshot(os.path.join(self.artefacts, "04-copied.png"))
+        wait_until(lambda: self.session.run(["wl-paste", "--no-newline"]).stdout.decode() == reply,
+                   "the reply on the clipboard, as wl-paste reads it")
 
     def _focused(self, pid):
         return [window for window in self.session.windows() if window["pid"] == pid and window.get("focused")]

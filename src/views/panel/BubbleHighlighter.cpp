@@ -1,7 +1,6 @@
 #include "BubbleHighlighter.h"
 
 #include "MarkdownHighlighter.h"
-#include "MessagePieces.h"
 
 #include <QTextDocument>
 
@@ -59,20 +58,20 @@ void BubbleHighlighter::attach(QTextDocument *document) {
     rehighlight();
 }
 
-void BubbleHighlighter::setPieces(MessagePieces *pieces) {
-    if (m_pieces == pieces)
+void BubbleHighlighter::setText(const QString &text) {
+    if (m_text == text)
         return;
-    m_pieces = pieces;
+    m_text = text;
     recolour();
-    Q_EMIT piecesChanged();
+    Q_EMIT textChanged();
 }
 
-void BubbleHighlighter::setPiece(int piece) {
-    if (m_piece == piece)
+void BubbleHighlighter::setCodes(const QByteArray &codes) {
+    if (m_codes == codes)
         return;
-    m_piece = piece;
+    m_codes = codes;
     recolour();
-    Q_EMIT pieceChanged();
+    Q_EMIT codesChanged();
 }
 
 void BubbleHighlighter::recolour() {
@@ -92,9 +91,9 @@ QByteArray BubbleHighlighter::documentColours(QStringView text, const QByteArray
 
 void BubbleHighlighter::computeRuns() {
     m_colourAt.clear();
-    if (!document() || !m_pieces)
+    if (!document())
         return;
-    m_colourAt = documentColours(m_pieces->pieceText(m_piece), m_pieces->pieceColours(m_piece));
+    m_colourAt = documentColours(m_text, m_codes);
     // While the text item has not yet taken its new text, the document holds another one: no colour
     // until it has (its change brings this back).
     if (m_colourAt.size() != document()->characterCount() - 1)

@@ -14,7 +14,82 @@ Item {
     readonly property bool showsPlaceholder: AppState.messageCount === 0 && !AppState.isLoading
     readonly property int visibleEntries: Math.min(AppState.messageCount, AppState.visibleMessageCount)
     readonly property int inset: 12
+    readonly property int spacing: 16
     property int lastVisibleEntries: -1
+
+    // The message that has or last had the keyboard focus, the one under the pointer, and the one selected
+    // whole; by id, empty for none.
+    property string focusedId: ""
+    property string hoveredId: ""
+    property string selectedAllId: ""
+    // The message and the text item the context menu was opened for.
+    property string menuMessageId: ""
+    property var menuTextItem: null
+
+    // The keyboard leaves the conversation for the message field (Tab, Escape).
+    signal leaveRequested
+    // Something was copied; the panel confirms it.
+    signal copied
+    // A reply was added to the conversation.
+    signal replyArrived(string text)
+
+    function copy(text) {
+        Desktop.copy(text);
+        copied();
+    }
+
+    // Gives the keyboard focus to a message, scrolled into view; false when there is no such message.
+    function focusMessage(id) {
+        const row = messages.lastRowOfId(id);
+        if (row < 0)
+            return false;
+        focusedId = id;
+        list.currentIndex = row;
+        showFocused();
+        list.forceActiveFocus(Qt.TabFocusReason);
+        // The rows between are laid out only as the view passes them, and the heights they bring move the
+        // message: once they are known, it is brought into view again.
+        Qt.callLater(showFocused);
+        return true;
+    }
+
+    // Scrolls the focused message's last row into view.
+    function showFocused() {
+        const row = messages.lastRowOfId(focusedId);
+        if (row < 0)
+            return;
+        list.positionViewAtIndex(row, ListView.Contain);
+        // Only the newest message rests on the bottom edge; right after a jump the view's estimate of its own
+        // length can still say it is at its end when it is not.
+        list.pinned = row === 0;
+    }
+
+    function focusNewest() {
+        return focusMessage(messages.idOfMessage(0));
+    }
+
+    // Moves the focus by a number of messages, older (positive) or newer (negative), stopping at the ends.
+    function moveFocus(by) {
+        const current = messages.messageOfId(focusedId);
+        const next = Math.max(0, Math.min(messages.messageCount() - 1, (current < 0 ? 0 : current) + by));
+        focusMessage(messages.idOfMessage(next));
+    }
+
+    function openMenu(id, textItem, point) {
+        menuMessageId = id;
+        menuTextItem = textItem;
+        contextMenu.canCopy = selectedAllId === id || (textItem !== null && textItem.selectedText.length > 0);
+        contextMenu.openAt(point.x, point.y);
+    }
+
+    // The context menu of the focused message, at the top of its bottom segment.
+    function openFocusedMenu() {
+        const item = list.currentItem;
+        if (!item || focusedId === "")
+            return;
+        const point = item.mapToItem(chat, item.width / 3, item.height / 2);
+        openMenu(focusedId, item.textItem, point);
+    }
 
     function loadEarlierMessages() {
         // The newest row is row 0, so the oldest visible message is the last row.
@@ -61,7 +136,8 @@ Item {
         // Laid out from the bottom up over the reversed rows: the newest row rests on the bottom
         // edge and the view keeps its distance to that edge as content comes and goes.
         verticalLayoutDirection: ListView.BottomToTop
-        spacing: 16
+        // The room between messages is above each message's top segment: a message's segments touch.
+        spacing: 0
         topMargin: chat.inset
         bottomMargin: chat.inset
         boundsBehavior: Flickable.StopAtBounds
@@ -79,28 +155,94 @@ Item {
 
         onMovementStarted: pinned = false
         onMovementEnded: pinned = atYEnd
+        keyNavigationEnabled: false
+        currentIndex: -1
+        highlightFollowsCurrentItem: false
+
+        // The keys of a focused message. A text item with a selection handles its own copy keys first.
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Up) {
+                if (messages.messageOfId(chat.focusedId) === messages.messageCount() - 1 && list.footerItem.button.visible)
+                    list.footerItem.button.forceActiveFocus(Qt.TabFocusReason);
+                else
+                    chat.moveFocus(1);
+            } else if (event.key === Qt.Key_Down) {
+                chat.moveFocus(-1);
+            } else if (event.key === Qt.Key_PageUp) {
+                chat.moveFocus(5);
+            } else if (event.key === Qt.Key_PageDown) {
+                chat.moveFocus(-5);
+            } else if (event.key === Qt.Key_Home) {
+                chat.moveFocus(messages.messageCount());
+            } else if (event.key === Qt.Key_End) {
+                chat.moveFocus(-messages.messageCount());
+            } else if (event.matches(StandardKey.Copy)) {
+                chat.copy(messages.contentOfId(chat.focusedId));
+            } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers & Qt.ShiftModifier)) {
+                chat.openFocusedMenu();
+            } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Escape) {
+                chat.leaveRequested();
+            } else {
+                return;
+            }
+            event.accepted = true;
+        }
+        // Escape in the conversation goes back to the field; only from there does it close the panel.
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+
         onContentHeightChanged: Qt.callLater(repin)
         onOriginYChanged: Qt.callLater(repin)
         onHeightChanged: Qt.callLater(repin)
 
-        model: ReversedModel {
+        Accessible.role: Accessible.List
+        Accessible.name: "Conversation"
+
+        model: ConversationModel {
             id: messages
             sourceModel: AppState.visibleMessagesModel
+            onReplyArrived: text => chat.replyArrived(text)
         }
 
         delegate: MessageView {
             required property var model
+            required property int index
 
             x: chat.inset
             width: list.width - 2 * chat.inset
             role: model.role
             content: model.content
+            segmentText: model.segmentText
+            codes: model.codes
+            firstSegment: model.top
+            lastSegment: model.bottom
+            whole: model.whole
+            code: model.code
+            codeText: model.codeText
+            blockTop: model.blockTop
+            blockBottom: model.blockBottom
+            focused: list.activeFocus && chat.focusedId === model.messageId
+            showsCopyButton: chat.hoveredId === model.messageId || focused
+            selectedAll: chat.selectedAllId === model.messageId
+
+            onHoverChanged: hovered => {
+                if (hovered)
+                    chat.hoveredId = model.messageId;
+                else if (chat.hoveredId === model.messageId)
+                    chat.hoveredId = "";
+            }
+            onMenuRequested: (px, py) => chat.openMenu(model.messageId, textItem, mapToItem(chat, px, py))
+            onCopyMessageRequested: chat.copy(model.content)
+            onCopyRequested: text => chat.copy(text)
+            onSelectAllRequested: chat.selectedAllId = model.messageId
+            onTextPressed: chat.selectedAllId = ""
+            // The oldest row rests on the list's own margin.
+            gap: firstSegment && index < list.count - 1 ? chat.spacing : 0
         }
 
         // Header and footer take the row spacing themselves: the list leaves none around them.
         header: Item {
             width: list.width
-            height: indicatorLoader.active ? indicatorLoader.height + list.spacing : 0
+            height: indicatorLoader.active ? indicatorLoader.height + chat.spacing : 0
 
             Loader {
                 id: indicatorLoader
@@ -116,8 +258,10 @@ Item {
         }
 
         footer: Item {
+            readonly property alias button: loadMore
+
             width: list.width
-            height: loadMore.visible ? loadMore.height + 8 + list.spacing : 0
+            height: loadMore.visible ? loadMore.height + 8 + chat.spacing : 0
 
             PanelButton {
                 id: loadMore
@@ -128,6 +272,8 @@ Item {
                 visible: AppState.visibleMessageCount < AppState.messageCount
                 accessibleName: "Load earlier messages"
                 onClicked: chat.loadEarlierMessages()
+                // Down goes back to the oldest message shown.
+                Keys.onDownPressed: chat.focusMessage(messages.idOfMessage(messages.messageCount() - 1))
 
                 Text {
                     id: loadMoreText
@@ -145,5 +291,23 @@ Item {
     ListScrollBar {
         flickable: list
         onPressedChanged: list.pinned = !pressed && list.atYEnd
+    }
+
+    ContextMenu {
+        id: contextMenu
+
+        onCopySelection: {
+            if (chat.selectedAllId === chat.menuMessageId)
+                chat.copy(messages.contentOfId(chat.menuMessageId));
+            else if (chat.menuTextItem)
+                chat.copy(chat.menuTextItem.selectedText);
+        }
+        onCopyMessage: chat.copy(messages.contentOfId(chat.menuMessageId))
+        onSelectAll: chat.selectedAllId = chat.menuMessageId
+        onClosed: {
+            if (chat.focusedId === chat.menuMessageId && chat.focusMessage(chat.focusedId))
+                return;
+            chat.leaveRequested();
+        }
     }
 }

@@ -15,6 +15,18 @@ Item {
     readonly property bool fieldFocused: area.activeFocus
     // Set while a message this field handed over waits to be taken or refused.
     property bool handedOver: false
+    // What the field tells a screen reader besides its name: a screen reader presents a change of the focused
+    // object's description, where it ignores announcements of objects without the focus. The next key clears it.
+    property string announcement: ""
+
+    // Shift+Tab: the panel moves the focus back (to the newest message).
+    signal backtab
+
+    // Leaving the field by the keyboard cancels a pending return of the focus to it.
+    function leaveBackwards() {
+        refocus.stop();
+        backtab();
+    }
 
     function sendMessage() {
         const message = Whitespace.trimmed(area.text);
@@ -135,10 +147,25 @@ Item {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "Message KIVO..."
+                Accessible.description: field.announcement
+
+                // Tab moves on, as everywhere else in the panel, rather than typing a tab.
+                Keys.onTabPressed: event => {
+                    // Some keymaps (wtype's on Wayland) give Shift+Tab as Tab with Shift, not as Backtab.
+                    if (event.modifiers & Qt.ShiftModifier) {
+                        field.leaveBackwards();
+                        return;
+                    }
+                    const next = area.nextItemInFocusChain(true);
+                    if (next && next !== area)
+                        next.forceActiveFocus(Qt.TabFocusReason);
+                }
+                Keys.onBacktabPressed: field.leaveBackwards()
 
                 onCursorRectangleChanged: scroll.ensureVisible(cursorRectangle)
 
                 Keys.onPressed: event => {
+                    field.announcement = "";
                     if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
                         return;
                     event.accepted = true;

@@ -2,129 +2,288 @@ import QtQuick
 import KIVO.Panel
 import KIVO.Theme
 
-// One message as a bubble: the user's on the right over the accent colour, the assistant's on
-// the left over a light material. The text is selectable and shown exactly as written, with its
-// markdown syntax coloured.
+// One segment of a message: a slice of its bubble, the user's on the right over the accent colour, the
+// assistant's on the left over a light material. A message of several segments is drawn by as many rows,
+// which together make one bubble: only its top segment has the top corners and only its bottom one the
+// bottom corners. The text is selectable and shown exactly as written, with its markdown syntax coloured;
+// fenced code is set in the fixed-width font on a background of its own.
 Item {
     id: row
 
     // "user" or "assistant".
     property string role
+    // The whole message, which its bottom segment stands for to assistive tools.
     property string content
+    property string segmentText
+    property var codes
+    property bool firstSegment: true
+    property bool lastSegment: true
+    // The message is this one segment: its bubble hugs its text.
+    property bool whole: true
+    property bool code: false
+    property bool blockTop: false
+    property bool blockBottom: false
+    property string codeText
+    // The room above the bubble's top, between two messages.
+    property real gap: 0
+    // The message has the keyboard focus: its bubble shows a ring.
+    property bool focused: false
+    // The "Copy message" button shows (beside the bottom segment).
+    property bool showsCopyButton: false
+    // The whole message is selected ("Select All"): every segment shows all of its text selected.
+    property bool selectedAll: false
+    readonly property alias textItem: textEdit
+
+    // A right click at a point of the row, over the text item or beside it.
+    signal menuRequested(real x, real y)
+    signal copyMessageRequested
+    signal copyRequested(string text)
+    signal selectAllRequested
+    // The pointer entered or left the row.
+    signal hoverChanged(bool hovered)
+    // The text was pressed with the mouse: a selection of the whole message ends.
+    signal textPressed
 
     readonly property bool isUser: role === "user"
     // The other side always keeps at least 40 free, plus the row spacing of 8.
     readonly property real maxBubbleWidth: Math.max(0, width - 48)
+    readonly property real bubbleWidth: whole ? Math.min(naturalTextWidth + codeInset * 2, maxBubbleWidth - 24) + 24 : maxBubbleWidth
+    // How wide the text of a message of one segment would be unwrapped. Taken over by a Binding rather than bound:
+    // the text's width follows the bubble's, and a wrapped text item updates its natural width on each layout.
+    property real naturalTextWidth: 0
+    readonly property color textColour: isUser ? Theme.white : Theme.primary
+    readonly property real codeInset: code ? 8 : 0
+    readonly property real codeTop: code && blockTop ? copyCode.height + 8 : 0
+    readonly property real codeBottom: code && blockBottom ? 6 : 0
 
-    implicitHeight: bubble.height
+    implicitHeight: gap + slice.height
 
-    Rectangle {
-        // A soft edge under the user's bubble, drawn without a blur effect.
-        visible: row.isUser
-        x: bubble.x
-        y: bubble.y + 1
-        width: bubble.width
-        height: bubble.height
-        radius: bubble.radius
-        color: Qt.rgba(0, 0, 0, 0.1)
+    onSelectedAllChanged: {
+        if (selectedAll)
+            textEdit.selectAll();
+        else
+            textEdit.deselect();
+    }
+    Component.onCompleted: {
+        if (selectedAll)
+            textEdit.selectAll();
     }
 
-    MessagePieces {
-        id: messagePieces
-        text: row.content
+    HoverHandler {
+        onHoveredChanged: row.hoverChanged(hovered)
     }
 
-    Rectangle {
-        id: bubble
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => row.menuRequested(eventPoint.position.x, eventPoint.position.y)
+    }
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: content
+    Accessible.description: isUser ? "You" : "KIVO"
+    Accessible.ignored: !lastSegment
+    Accessible.focusable: lastSegment
+
+    // The bubble's slice; the shape below reaches past its ends, where it is cut off, unless the slice holds
+    // the bubble's top or bottom.
+    Item {
+        id: slice
         objectName: "bubble"
         x: row.isUser ? row.width - width : 0
-        // A message of several pieces is long: it takes the whole width without asking its text how
-        // wide it would be unwrapped.
-        width: (messagePieces.count > 1 ? row.maxBubbleWidth - 24 : Math.min(firstPieceWidth, row.maxBubbleWidth - 24)) + 24
-        height: column.height + 16
-        radius: Theme.bubbleRadius
-        color: row.isUser ? Theme.accent : Theme.ultraThinMaterial
-        border.width: row.isUser ? 0 : Theme.hairline
-        border.color: Theme.quaternary
+        y: row.gap
+        width: row.bubbleWidth
+        height: (row.firstSegment ? 8 : 0) + row.codeTop + textEdit.height + row.codeBottom + (row.lastSegment ? 8 : 0)
+        clip: !(row.firstSegment && row.lastSegment)
 
-        property real firstPieceWidth: 0
+        readonly property real overhang: Theme.bubbleRadius * 2
 
-        Column {
-            id: column
-            x: 12
-            y: 8
-            width: parent.width - 24
-            spacing: 0
+        Rectangle {
+            // A soft edge under the user's bubble, drawn without a blur effect.
+            visible: row.isUser && row.lastSegment
+            y: shape.y + 1
+            width: shape.width
+            height: shape.height
+            radius: shape.radius
+            color: Qt.rgba(0, 0, 0, 0.1)
+        }
 
-            Repeater {
-                model: messagePieces
+        Rectangle {
+            id: shape
+            y: row.firstSegment ? 0 : -slice.overhang
+            width: parent.width
+            height: slice.height + (row.firstSegment ? 0 : slice.overhang) + (row.lastSegment ? 0 : slice.overhang)
+            radius: Theme.bubbleRadius
+            color: row.isUser ? Theme.accent : Theme.ultraThinMaterial
+            border.width: row.isUser ? 0 : Theme.hairline
+            border.color: Theme.quaternary
+        }
 
-                TextEdit {
-                    id: textEdit
-                    required property string pieceText
-                    required property int piece
+        // The keyboard focus ring, in the shape of the bubble's slice.
+        Rectangle {
+            objectName: "focusRing"
+            visible: row.focused
+            y: shape.y
+            width: shape.width
+            height: shape.height
+            radius: shape.radius
+            color: "transparent"
+            border.width: 2
+            border.color: row.isUser ? Theme.primary : Theme.accent
+            z: 1
+        }
 
-                    objectName: "bubbleText"
-                    width: column.width
-                    text: pieceText
-                    // Message text is untrusted: plain text only, so markup shows as typed and loads nothing.
-                    textFormat: TextEdit.PlainText
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.Wrap
-                    font: Theme.body
-                    color: row.isUser ? Theme.white : Theme.primary
-                    selectionColor: row.isUser ? Qt.rgba(1, 1, 1, 0.35) : Theme.palette.highlight
-                    selectedTextColor: row.isUser ? Theme.white : Theme.palette.highlightedText
-                    activeFocusOnPress: true
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: pieceText
-                    Accessible.description: row.role
+        // The code block's background, in the text's own colour made faint, which reads on either side's
+        // bubble in light and dark alike.
+        Rectangle {
+            id: codeBackground
+            visible: row.code
+            x: 8
+            width: parent.width - 16
+            y: row.firstSegment ? 4 : 0
+            height: parent.height - y - (row.lastSegment ? 4 : 0)
+            color: Qt.rgba(row.textColour.r, row.textColour.g, row.textColour.b, row.isUser ? 0.16 : 0.07)
+        }
 
-                    // Only a message of one piece asks how wide its text would be unwrapped.
-                    Binding {
-                        target: bubble
-                        property: "firstPieceWidth"
-                        when: textEdit.piece === 0
-                        value: messagePieces.count === 1 ? textEdit.implicitWidth : 0
-                    }
+        TextEdit {
+            id: textEdit
+            objectName: "bubbleText"
+            x: 12 + row.codeInset
+            y: (row.firstSegment ? 8 : 0) + row.codeTop
+            width: slice.width - 24 - 2 * row.codeInset
+            text: row.segmentText
+            // Message text is untrusted: plain text only, so markup shows as typed and loads nothing.
+            textFormat: TextEdit.PlainText
+            readOnly: true
+            selectByMouse: true
+            wrapMode: row.code ? TextEdit.WrapAnywhere : TextEdit.Wrap
+            font: row.code ? Desktop.fixedFont : Theme.body
+            color: row.textColour
+            selectionColor: row.isUser ? Qt.rgba(1, 1, 1, 0.35) : Theme.palette.highlight
+            selectedTextColor: row.isUser ? Theme.white : Theme.palette.highlightedText
+            activeFocusOnPress: true
+            Accessible.ignored: true
 
-                    BubbleHighlighter {
-                        document: textEdit.textDocument
-                        pieces: messagePieces
-                        piece: textEdit.piece
-                        colours: ({
-                                "blue": Theme.blue,
-                                "orange": Theme.orange,
-                                "purple": Theme.purple,
-                                "green": Theme.green,
-                                "cyan": Theme.cyan,
-                                "pink": Theme.pink,
-                                "secondary": Theme.secondary
-                            })
-                    }
+            // A press in the text starts a selection of its own.
+            TapHandler {
+                acceptedButtons: Qt.LeftButton
+                onPressedChanged: {
+                    if (pressed)
+                        row.textPressed();
+                }
+            }
+            // Copying and selecting go by the message: a selection of all of it copies all of it, not the
+            // segment in view.
+            Keys.onPressed: event => {
+                if (event.matches(StandardKey.Copy)) {
+                    event.accepted = true;
+                    if (row.selectedAll)
+                        row.copyMessageRequested();
+                    else if (textEdit.selectedText.length > 0)
+                        row.copyRequested(textEdit.selectedText);
+                    else
+                        row.copyMessageRequested();
+                } else if (event.matches(StandardKey.SelectAll)) {
+                    event.accepted = true;
+                    row.selectAllRequested();
                 }
             }
 
-            // A long message shows its beginning; this shows the rest, or folds it away again.
-            PanelButton {
-                objectName: "expandButton"
-                visible: messagePieces.count > 1
-                width: column.width
-                height: visible ? expandText.implicitHeight + 8 : 0
-                accessibleName: expandText.text
-                onClicked: messagePieces.expanded = !messagePieces.expanded
-
-                Text {
-                    id: expandText
-                    y: 8
-                    width: parent.width
-                    text: messagePieces.expanded ? "Show less" : "Show more"
-                    textFormat: Text.PlainText
-                    font: Theme.caption
-                    color: row.isUser ? Theme.white : Theme.accent
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: eventPoint => {
+                    const point = textEdit.mapToItem(row, eventPoint.position.x, eventPoint.position.y);
+                    row.menuRequested(point.x, point.y);
                 }
             }
+
+            Binding {
+                target: row
+                property: "naturalTextWidth"
+                when: row.whole
+                value: textEdit.implicitWidth
+            }
+
+            BubbleHighlighter {
+                document: textEdit.textDocument
+                text: row.segmentText
+                codes: row.codes
+                colours: ({
+                        "blue": Theme.blue,
+                        "orange": Theme.orange,
+                        "purple": Theme.purple,
+                        "green": Theme.green,
+                        "cyan": Theme.cyan,
+                        "pink": Theme.pink,
+                        "secondary": Theme.secondary
+                    })
+            }
+        }
+
+        // A line of code too long for the bubble wraps; the lines it goes on in carry a mark in the margin, so
+        // that a wrapped line is not read as two. Wrapping keeps every character in view and selectable across
+        // the segments of a block, where a block scrolled sideways would scroll each segment on its own.
+        WrappedLines {
+            id: wrappedLines
+            document: row.code ? textEdit.textDocument : null
+        }
+
+        Repeater {
+            model: row.code ? wrappedLines.continuations : []
+
+            Text {
+                required property real modelData
+
+                objectName: "wrapMark"
+                x: codeBackground.x + 1
+                y: textEdit.y + modelData
+                text: "\u21aa"
+                textFormat: Text.PlainText
+                font: Theme.caption2
+                color: row.isUser ? Qt.rgba(1, 1, 1, 0.7) : Theme.secondary
+                Accessible.ignored: true
+            }
+        }
+
+        PanelButton {
+            id: copyCode
+            objectName: "copyCodeButton"
+            visible: row.code && row.blockTop
+            anchors.right: codeBackground.right
+            anchors.rightMargin: 6
+            y: codeBackground.y + 4
+            width: copyCodeText.implicitWidth
+            height: visible ? copyCodeText.implicitHeight : 0
+            accessibleName: "Copy code"
+            activeFocusOnTab: false
+            onClicked: row.copyRequested(row.codeText)
+
+            Text {
+                id: copyCodeText
+                text: "Copy code"
+                textFormat: Text.PlainText
+                font: Theme.caption
+                color: row.isUser ? Theme.white : Theme.accent
+            }
+        }
+    }
+
+    // Beside the bubble's bottom, in the room the other side keeps free.
+    PanelButton {
+        objectName: "copyMessageButton"
+        visible: row.lastSegment && row.showsCopyButton
+        x: row.isUser ? slice.x - width - 6 : slice.x + slice.width + 6
+        y: slice.y + slice.height - height - 2
+        width: 16
+        height: 16
+        accessibleName: "Copy message"
+        toolTip: "Copy message"
+        activeFocusOnTab: false
+        onClicked: row.copyMessageRequested()
+
+        SymbolImage {
+            anchors.fill: parent
+            name: "doc.on.doc"
+            color: Theme.secondary
         }
     }
 }

@@ -106,7 +106,14 @@ Rectangle {
         Accessible.name: text
     }
 
+    // Tells a screen reader something through the message field (see InputField.announcement), and shows it
+    // when it confirms a copy.
+    function announce(text) {
+        input.announcement = text;
+    }
+
     ChatView {
+        id: chatView
         objectName: "chatView"
         anchors.left: parent.left
         anchors.right: parent.right
@@ -114,6 +121,66 @@ Rectangle {
         anchors.bottom: input.top
         anchors.leftMargin: root.border.width
         anchors.rightMargin: root.border.width
+
+        onLeaveRequested: input.takeFocus()
+        onCopied: {
+            copiedNote.visible = true;
+            copiedTimer.restart();
+            root.announce("Copied");
+        }
+        // A reply that lands while the panel is open is read out: the first 300 characters, cut between
+        // characters rather than inside one.
+        onReplyArrived: text => {
+            if (!Window.window || !Window.window.visible)
+                return;
+            let start = text.slice(0, 300);
+            const last = start.charCodeAt(start.length - 1);
+            if (last >= 0xd800 && last < 0xdc00)
+                start = start.slice(0, -1);
+            root.announce("KIVO replied: " + start);
+        }
+    }
+
+    Connections {
+        target: AppState
+        function onShowErrorChanged() {
+            if (AppState.showError && AppState.hasErrorMessage)
+                root.announce("Error: " + AppState.errorMessage);
+        }
+    }
+
+    // The confirmation of a copy, over the bottom of the conversation for a moment.
+    Rectangle {
+        id: copiedNote
+        objectName: "copiedNote"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: input.top
+        anchors.bottomMargin: 4
+        visible: false
+        z: 2
+        width: copiedText.implicitWidth + 16
+        height: copiedText.implicitHeight + 6
+        radius: height / 2
+        color: Theme.palette.window
+        border.width: 1
+        border.color: Theme.quaternary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "Copied"
+
+        Text {
+            id: copiedText
+            anchors.centerIn: parent
+            text: "Copied"
+            textFormat: Text.PlainText
+            font: Theme.caption
+            color: Theme.primary
+        }
+
+        Timer {
+            id: copiedTimer
+            interval: 1500
+            onTriggered: copiedNote.visible = false
+        }
     }
 
     InputField {
@@ -125,5 +192,11 @@ Rectangle {
         anchors.margins: root.border.width
         height: implicitHeight
         maxLines: 5
+
+        // Shift+Tab goes to the newest message, or on to the header where there is none.
+        onBacktab: {
+            if (!chatView.focusNewest())
+                settingsButton.forceActiveFocus(Qt.BacktabFocusReason);
+        }
     }
 }

@@ -42,9 +42,10 @@ class Node:
 
     def __repr__(self):
         shown = "" if self.showing else " hidden"
+        focused = " focused" if self.focused else ""
         label = self.text if self.text else self.name
         place = f" at {self.box}" if self.box else ""
-        return f"{'  ' * self.depth}{self.role} {label[:80]!r}{shown}{place}"
+        return f"{'  ' * self.depth}{self.role} {label[:80]!r}{shown}{focused}{place}"
 
     def click(self):
         """Runs the object's default action (a button's press)."""

@@ -146,9 +146,14 @@ class KivoTestCase(unittest.TestCase):
         except AssertionError as error:
             raise AssertionError(f"{error}\nthe panel showed:\n{accessibility.describe(last)}") from None
 
+    # What the conversation tells assistive tools a message's sender is, by the message's role.
+    SENDERS = {"user": "You", "assistant": "KIVO"}
+
     def bubble_nodes(self, nodes, role=None):
-        """The message bubbles, of one role ("user" or "assistant") when given, top to bottom on screen."""
-        found = [node for node in self.find(nodes, description=role) if node.description in ("user", "assistant")]
+        """The messages (list items of the conversation), of one role ("user" or "assistant") when given, top to
+        bottom on screen."""
+        wanted = [self.SENDERS[role]] if role else list(self.SENDERS.values())
+        found = [node for node in self.find(nodes, role="list item") if node.description in wanted]
         return sorted(found, key=lambda node: node.box[1] if node.box else 0)
 
     def bubbles(self, nodes, role):

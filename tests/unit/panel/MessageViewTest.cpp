@@ -22,12 +22,18 @@ Q_IMPORT_QML_PLUGIN(KIVO_PanelPlugin)
 
 namespace {
 
-QByteArray bubbleQml(const QString &role, const QString &content) {
-    return QStringLiteral("import KIVO.Panel\n"
-                          "MessageView { width: 380; role: %1; content: %2 }")
-        .arg(QString::fromUtf8(QJsonDocument(QJsonArray{role}).toJson(QJsonDocument::Compact)).mid(1).chopped(1),
-             QString::fromUtf8(QJsonDocument(QJsonArray{content}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))
-        .toUtf8();
+const QByteArray chatQml = QByteArrayLiteral("import KIVO.Panel\nChatView { width: 380; height: 500 }");
+
+// A conversation list showing one message, its newest segment built.
+std::unique_ptr<PanelFixture> showMessage(const QString &role, const QString &content) {
+    auto view = std::make_unique<PanelFixture>(chatQml);
+    if (!view->ok())
+        return view;
+    view->state->setMessages(
+        {Message::make(role == QLatin1String("user") ? Message::Role::User : Message::Role::Assistant, content)});
+    if (!QTest::qWaitFor([&] { return view->find("bubbleText") != nullptr; }))
+        view->errors = QStringLiteral("no bubble was shown");
+    return view;
 }
 
 QTextDocument *documentOf(QQuickItem *textEdit) {
@@ -100,6 +106,20 @@ void collect(QQuickItem *item, const char *objectName, QList<QQuickItem *> &foun
         collect(child, objectName, found);
 }
 
+// The message rows the list has made, top to bottom.
+QList<QQuickItem *> rows(const PanelFixture &view) {
+    QList<QQuickItem *> found;
+    collect(view.window->contentItem(), "bubbleText", found);
+    QList<QQuickItem *> rows;
+    for (QQuickItem *text : found) {
+        QQuickItem *row = text->parentItem()->parentItem();
+        if (row->isVisible())
+            rows << row;
+    }
+    std::ranges::sort(rows, {}, [](QQuickItem *row) { return row->mapToScene(QPointF()).y(); });
+    return rows;
+}
+
 QColor themeColour(QQmlEngine *engine, const char *name) {
     QQmlComponent component(engine);
     component.setData(
@@ -132,27 +152,30 @@ private Q_SLOTS:
             << "user" << QString(40, u'w').append(QStringLiteral(" word")).repeated(8) << true;
         QTest::newRow("long assistant message") << "assistant" << QStringLiteral("word ").repeated(100) << true;
         QTest::newRow("one unbroken line") << "assistant" << QString(500, u'x') << true;
-        QTest::newRow("a message of several pieces") << "user" << QStringLiteral("a b\n").repeated(500) << true;
+        QTest::newRow("a message of several segments") << "user" << QStringLiteral("a b\n").repeated(500) << true;
+        QTest::newRow("a code block") << "assistant" << QStringLiteral("```\nx\n```") << false;
     }
 
     void bubblesHugTheirSideAndLeaveRoomOnTheOther() {
         QFETCH(QString, role);
         QFETCH(QString, content);
         QFETCH(bool, fullWidth);
-        PanelFixture view(bubbleQml(role, content));
-        QVERIFY2(view.ok(), qPrintable(view.errors));
-        auto *bubble = view.find("bubble");
-        const qreal rowWidth = view.root->width();
-
-        if (fullWidth)
-            QCOMPARE(bubble->width(), rowWidth - 48);
-        else
-            QVERIFY(bubble->width() < rowWidth / 2);
-        if (role == QLatin1String("user"))
-            QCOMPARE(bubble->x() + bubble->width(), rowWidth);
-        else
-            QCOMPARE(bubble->x(), 0.0);
-        QCOMPARE(view.root->implicitHeight(), bubble->height());
+        const auto shown = showMessage(role, content);
+        QVERIFY2(shown->ok(), qPrintable(shown->errors));
+        PanelFixture &view = *shown;
+        for (QQuickItem *row : rows(view)) {
+            auto *bubble = PanelFixture::findIn(row, "bubble");
+            const qreal rowWidth = row->width();
+            if (fullWidth)
+                QCOMPARE(bubble->width(), rowWidth - 48);
+            else
+                QVERIFY(bubble->width() < rowWidth / 2);
+            if (role == QLatin1String("user"))
+                QCOMPARE(bubble->x() + bubble->width(), rowWidth);
+            else
+                QCOMPARE(bubble->x(), 0.0);
+            QCOMPARE(row->implicitHeight(), bubble->height());
+        }
     }
 
     // Markup from the service or the user is shown as typed: nothing is rendered, nothing is fetched.
@@ -197,7 +220,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("colour");
         QTest::newRow("bold") << "say **this** now" << 4 << 8 << "orange";
         QTest::newRow("heading on the second line") << "intro\n# Title\nafter" << 6 << 7 << "blue";
-        QTest::newRow("fenced code over three lines") << "a\n```\ncode\n```\nb" << 2 << 12 << "green";
+        QTest::newRow("fenced code over three lines") << "```\ncode\n```" << 0 << 12 << "green";
         // A Windows line break is one block separator in the document; the runs must follow it.
         QTest::newRow("bold after a CR LF") << "one\r\n**two**" << 4 << 7 << "orange";
         QTest::newRow("after an emoji") << QStringLiteral("\U0001F600 **b**") << 3 << 5 << "orange";
@@ -208,8 +231,9 @@ private Q_SLOTS:
         QFETCH(int, start);
         QFETCH(int, length);
         QFETCH(QString, colour);
-        PanelFixture view(bubbleQml(QStringLiteral("assistant"), content));
-        QVERIFY2(view.ok(), qPrintable(view.errors));
+        const auto shown = showMessage(QStringLiteral("assistant"), content);
+        QVERIFY2(shown->ok(), qPrintable(shown->errors));
+        PanelFixture &view = *shown;
         QTextDocument *document = documentOf(view.find("bubbleText"));
         QVERIFY(document);
 
@@ -237,8 +261,9 @@ private Q_SLOTS:
     void coloursComeFromTheMessageText() {
         QFETCH(QString, content);
         QFETCH(QString, letters);
-        PanelFixture view(bubbleQml(QStringLiteral("assistant"), content));
-        QVERIFY2(view.ok(), qPrintable(view.errors));
+        const auto shown = showMessage(QStringLiteral("assistant"), content);
+        QVERIFY2(shown->ok(), qPrintable(shown->errors));
+        PanelFixture &view = *shown;
         QTextDocument *document = documentOf(view.find("bubbleText"));
         QVERIFY(document);
         QMap<QString, QColor> theme;
@@ -247,39 +272,48 @@ private Q_SLOTS:
         QTRY_COMPARE(colourLetters(document, theme), letters);
     }
 
-    // A long message shows its first piece and a control, reachable by keyboard, that shows the rest; every
-    // character stays in some piece's text, where it can be read, selected and copied.
-    void longMessageShowsItsBeginningAndExpands() {
-        const QString content = QStringLiteral("line **%1**\n").repeated(250).arg(7);
-        PanelFixture view(bubbleQml(QStringLiteral("assistant"), content));
-        QVERIFY2(view.ok(), qPrintable(view.errors));
-        const auto pieces = [&view] {
-            QList<QQuickItem *> texts;
-            collect(view.window->contentItem(), "bubbleText", texts);
-            std::ranges::sort(texts, {}, &QQuickItem::y);
-            QStringList shown;
-            for (QQuickItem *text : texts)
-                shown << text->property("text").toString();
-            return shown;
-        };
-        QCOMPARE(pieces().size(), 1);
-        QVERIFY(content.startsWith(pieces().constFirst()));
-        QVERIFY(pieces().constFirst().size() < content.size() / 2);
-        auto *button = view.find("expandButton");
-        QVERIFY(PanelFixture::shown(button));
-        QCOMPARE(button->property("accessibleName").toString(), QStringLiteral("Show more"));
-        const qreal collapsedHeight = view.root->implicitHeight();
+    // A long reply is shown whole, one segment per row: scrolled through, the rows give back every character of it,
+    // each seam a line break of the text. Colours that span segments (a long code block) colour every one of them.
+    void longMessageIsShownWhole_data() {
+        QTest::addColumn<QString>("content");
+        QString items;
+        for (int i = 1; i <= 60; ++i)
+            items += QStringLiteral("- **Step %1**: run `cmd%1 --flag` and check the output\n").arg(i);
+        QTest::newRow("60 list items") << items.chopped(1);
+        QTest::newRow("a long code block")
+            << QStringLiteral("```\n") + QStringLiteral("code\n").repeated(150) + QStringLiteral("```");
+    }
 
-        button->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(view.window.get(), Qt::Key_Space);
-        QTRY_COMPARE(pieces().join(u'\n'), content);
-        QVERIFY(pieces().size() > 1);
-        QCOMPARE(button->property("accessibleName").toString(), QStringLiteral("Show less"));
-        QTRY_VERIFY(view.root->implicitHeight() > 2 * collapsedHeight);
-
-        QTest::keyClick(view.window.get(), Qt::Key_Return);
-        QTRY_COMPARE(pieces().size(), 1);
-        QCOMPARE(button->property("accessibleName").toString(), QStringLiteral("Show more"));
+    void longMessageIsShownWhole() {
+        QFETCH(QString, content);
+        const auto shown = showMessage(QStringLiteral("assistant"), content);
+        QVERIFY2(shown->ok(), qPrintable(shown->errors));
+        PanelFixture &view = *shown;
+        auto *list = view.find("messageList");
+        const int count = list->property("count").toInt();
+        QVERIFY(count > 2);
+        QVERIFY(!view.find("expandButton"));
+        QMap<int, QString> texts;
+        const QColor green = themeColour(view.engine.get(), "green");
+        for (int index = 0; index < count; ++index) {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = [&]() -> QQuickItem * {
+                for (QQuickItem *candidate : rows(view)) {
+                    if (candidate->property("index").toInt() == index)
+                        return candidate;
+                }
+                return nullptr;
+            }()));
+            auto *text = PanelFixture::findIn(row, "bubbleText");
+            texts[index] = text->property("text").toString();
+            if (content.startsWith(u'`'))
+                QTRY_VERIFY(colouredExactly(foregrounds(documentOf(text)), 0, int(texts[index].size()), green));
+        }
+        QStringList topToBottom;
+        for (int index = count - 1; index >= 0; --index)
+            topToBottom << texts[index];
+        QCOMPARE(topToBottom.join(u'\n'), content);
     }
 
     void plainTextKeepsTheBubblesOwnColour_data() {
@@ -290,8 +324,9 @@ private Q_SLOTS:
 
     void plainTextKeepsTheBubblesOwnColour() {
         QFETCH(QString, role);
-        PanelFixture view(bubbleQml(role, QStringLiteral("nothing to colour here\nat all")));
-        QVERIFY2(view.ok(), qPrintable(view.errors));
+        const auto shown = showMessage(role, QStringLiteral("nothing to colour here\nat all"));
+        QVERIFY2(shown->ok(), qPrintable(shown->errors));
+        PanelFixture &view = *shown;
         auto *text = view.find("bubbleText");
         QVERIFY(std::ranges::all_of(foregrounds(documentOf(text)),
                                     [](const std::optional<QColor> &c) { return !c || !c->isValid(); }));
@@ -302,8 +337,9 @@ private Q_SLOTS:
 
     // A new palette (light to dark) recolours text that is already on screen.
     void newColoursRecolourTheRuns() {
-        PanelFixture view(bubbleQml(QStringLiteral("assistant"), QStringLiteral("**bold**")));
-        QVERIFY2(view.ok(), qPrintable(view.errors));
+        const auto shown = showMessage(QStringLiteral("assistant"), QStringLiteral("**bold**"));
+        QVERIFY2(shown->ok(), qPrintable(shown->errors));
+        PanelFixture &view = *shown;
         QTextDocument *document = documentOf(view.find("bubbleText"));
         QObject *highlighter = nullptr;
         for (QObject *child : view.find("bubbleText")->children()) {

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "MessageLayout.h"
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QString>
+
+// The conversation as the list shows it: each message cut into its segments (MessageLayout), one row per segment,
+// newest first, so that a list laid out from its bottom edge up shows the oldest message at the top and lays out
+// only the segments in view. It follows a message model (roles "id", "role" and "content", oldest first) row by
+// row: an appended message inserts its segments and keeps the rows already made.
+class ConversationModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceModelChanged)
+
+public:
+    // Colours are found over this many UTF-16 units of a message at most; the rest is not coloured.
+    static constexpr qsizetype maxColouredLength = 64 * 1024;
+
+    enum Roles {
+        MessageIdRole = Qt::UserRole + 1,
+        RoleRole,        ///< "user" or "assistant".
+        ContentRole,     ///< The whole message text.
+        TextRole,        ///< The segment's text.
+        CodesRole,       ///< Per UTF-16 unit of the segment, its colour code (see colourCodes).
+        CodeRole,        ///< Whether the segment is part of a fenced code block.
+        CodeTextRole,    ///< The code of that block, without its fences and language word.
+        BlockTopRole,    ///< The segment is the block's first.
+        BlockBottomRole, ///< The segment is the block's last.
+        TopRole,         ///< The segment is the message's first (the top of its bubble).
+        BottomRole,      ///< The segment is the message's last.
+        WholeRole,       ///< The message is one segment.
+        JoinsNextRole,   ///< The next segment goes on with the same line.
+    };
+
+    explicit ConversationModel(QObject *parent = nullptr);
+
+    QAbstractItemModel *sourceModel() const { return m_source; }
+    void setSourceModel(QAbstractItemModel *model);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The id of the message a row belongs to; invalid for a row that does not exist.
+    Q_INVOKABLE QVariant idAt(int row) const;
+    // The row of the first segment of the message with that id, or -1.
+    Q_INVOKABLE int rowOfId(const QVariant &id) const;
+    // The row of the last segment of the message with that id, or -1.
+    Q_INVOKABLE int lastRowOfId(const QVariant &id) const;
+    // Messages counted from the newest (0): how many there are, the id of one, and where one stands.
+    Q_INVOKABLE int messageCount() const { return int(m_entries.size()); }
+    Q_INVOKABLE QVariant idOfMessage(int fromNewest) const;
+    Q_INVOKABLE int messageOfId(const QVariant &id) const;
+    // The whole text of the message with that id; empty when there is none.
+    Q_INVOKABLE QString contentOfId(const QVariant &id) const;
+
+    // Per UTF-16 unit of the text, the colour code the highlighter finds (0 for none, else
+    // MarkdownHighlighter::Colour + 1), over the first maxColouredLength units.
+    static QByteArray colourCodes(const QString &text);
+
+Q_SIGNALS:
+    void sourceModelChanged();
+    // A message of the assistant was added as the newest (not loaded with the history).
+    void replyArrived(const QString &text);
+
+private:
+    struct Entry {
+        QString id;
+        QString role;
+        QString content;
+        QByteArray codes;
+        QList<MessageLayout::CodeBlock> blocks;
+        QList<MessageLayout::Segment> segments;
+    };
+    struct Place {
+        const Entry *entry;
+        int segment;
+    };
+
+    Entry entryAt(int sourceRow) const;
+    // The index in m_entries of the message with that id, or -1.
+    qsizetype entryOfId(const QVariant &id) const;
+    // The rows of the messages newer than a source row.
+    int rowsAfter(int sourceRow) const;
+    int rowsOf(int first, int last) const;
+    Place placeOf(int row) const;
+    void reset();
+    void insert(int first, int last);
+    void remove(int first, int last);
+
+    QPointer<QAbstractItemModel> m_source;
+    QList<QMetaObject::Connection> m_connections;
+    // Oldest first, as the source has them.
+    QList<Entry> m_entries;
+    int m_rows = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+// What the panel asks of the desktop: its fixed-width font, for code, and its clipboard.
+class Desktop : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    /// The desktop's fixed-width font, a little smaller than the body text it stands in.
+    Q_PROPERTY(QFont fixedFont READ fixedFont CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static QFont fixedFont();
+    // Puts the text on the clipboard (and, on X11, into the selection that a middle click pastes).
+    Q_INVOKABLE static void copy(const QString &text);
+};

@@ -1,0 +1,389 @@
+#include "DevService.h"
+#include "PanelFixture.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(KIVO_StatePlugin)
+Q_IMPORT_QML_PLUGIN(KIVO_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(KIVO_PanelPlugin)
+
+namespace {
+
+const QByteArray popoverQml = QByteArrayLiteral("import KIVO.Panel\nPopoverView {}");
+
+QString items(int count) {
+    QString text;
+    for (int i = 1; i <= count; ++i)
+        text += QStringLiteral("- **Step %1**: run `cmd%1 --flag` and check the output\n").arg(i);
+    return text.chopped(1);
+}
+
+void collect(QQuickItem *item, const char *objectName, QList<QQuickItem *> &found) {
+    if (item->objectName() == QLatin1String(objectName) && PanelFixture::shown(item))
+        found << item;
+    for (QQuickItem *child : item->childItems())
+        collect(child, objectName, found);
+}
+
+QList<QQuickItem *> all(const PanelFixture &panel, const char *objectName) {
+    QList<QQuickItem *> found;
+    collect(panel.window->contentItem(), objectName, found);
+    return found;
+}
+
+// The row (a segment of a message) that holds the text item, and the message it shows.
+QQuickItem *rowOf(QQuickItem *text) {
+    return text->parentItem()->parentItem();
+}
+
+QQuickItem *rowShowing(const PanelFixture &panel, const QString &content) {
+    for (QQuickItem *text : all(panel, "bubbleText")) {
+        if (rowOf(text)->property("content").toString() == content)
+            return rowOf(text);
+    }
+    return nullptr;
+}
+
+QQuickItem *menuEntry(const PanelFixture &panel, const QString &name) {
+    for (QQuickItem *entry : all(panel, "menuEntry")) {
+        if (entry->property("modelData").toString() == name)
+            return entry;
+    }
+    return nullptr;
+}
+
+void click(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button = Qt::LeftButton) {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, button, Qt::NoModifier, centre.toPoint());
+}
+
+QString description(QQuickItem *item) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+    return accessible ? accessible->text(QAccessible::Description) : QStringLiteral("(not accessible)");
+}
+
+QString clipboard() {
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+// Reading and taking text out of the conversation: copying a message, a code block or a selection, the keyboard's
+// way through the messages, and what a screen reader is told.
+class ConversationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DevService> m_service;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QQuickStyle::setStyle(QStringLiteral("Fusion"));
+        m_service = std::make_unique<DevService>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
+    }
+
+    void init() {
+        QVERIFY2(m_service->reset(), qPrintable(m_service->errorString()));
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // Shift+Tab from the field reaches the newest message; the arrows, Home and End go from message to message;
+    // Ctrl+C and the Menu key act on the focused message; Escape goes back to the field without closing the panel,
+    // and Tab in the field moves on.
+    void keyboardReachesEveryMessage() {
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        const QString reply = QStringLiteral("Here:\n```sh\nls -l\n```\n") + items(40);
+        panel.state->setMessages({Message::make(Message::Role::User, QStringLiteral("first")),
+                                  Message::make(Message::Role::Assistant, reply),
+                                  Message::make(Message::Role::User, QStringLiteral("third"))});
+        QSignalSpy close(panel.root, SIGNAL(closeRequested()));
+        auto *input = panel.find("inputArea");
+        auto *list = panel.find("messageList");
+        auto *chat = panel.find("chatView");
+        QTRY_VERIFY(input->hasActiveFocus());
+        QWindow *window = panel.window.get();
+        const auto focused = [&] { return chat->property("focusedId").toString(); };
+        // The focused message, once its row is in view.
+        const auto focusedContent = [&] {
+            auto *row = list->property("currentItem").value<QQuickItem *>();
+            if (!row || !row->hasActiveFocus())
+                return QString();
+            const QRectF place = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+            return place.bottom() > 0 && place.top() < list->height() ? row->property("content").toString()
+                                                                      : QStringLiteral("(out of view)");
+        };
+
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(focusedContent(), QStringLiteral("third"));
+        QVERIFY(!focused().isEmpty());
+        QTRY_VERIFY(PanelFixture::shown(PanelFixture::findIn(rowShowing(panel, QStringLiteral("third")), "focusRing")));
+        QVERIFY(
+            PanelFixture::shown(PanelFixture::findIn(rowShowing(panel, QStringLiteral("third")), "copyMessageButton")));
+
+        QTest::keyClick(window, Qt::Key_Up);
+        QTRY_COMPARE(focusedContent(), reply);
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), reply);
+        QVERIFY(PanelFixture::shown(panel.find("copiedNote")));
+        QCOMPARE(description(input), QStringLiteral("Copied"));
+
+        QTest::keyClick(window, Qt::Key_Up);
+        QTRY_COMPARE(focusedContent(), QStringLiteral("first"));
+        QTest::keyClick(window, Qt::Key_Up);
+        QTRY_COMPARE(focusedContent(), QStringLiteral("first"));
+        QTest::keyClick(window, Qt::Key_End);
+        QTRY_COMPARE(focusedContent(), QStringLiteral("third"));
+        QTest::keyClick(window, Qt::Key_Home);
+        QTRY_COMPARE(focusedContent(), QStringLiteral("first"));
+        QTest::keyClick(window, Qt::Key_Down);
+        QTRY_COMPARE(focusedContent(), reply);
+
+        // The Menu key opens the focused message's menu; Up and Return choose "Copy message" ("Copy" has
+        // nothing to copy and is passed over).
+        QTest::keyClick(window, Qt::Key_Menu);
+        QTRY_VERIFY(PanelFixture::shown(panel.find("contextMenu")));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window, Qt::Key_Up);
+        QTest::keyClick(window, Qt::Key_Up);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(clipboard(), reply);
+        QTRY_VERIFY(!PanelFixture::shown(panel.find("contextMenu")));
+        QTRY_COMPARE(focusedContent(), reply);
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(PanelFixture::shown(panel.find("contextMenu")));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!PanelFixture::shown(panel.find("contextMenu")));
+        QTRY_COMPARE(focusedContent(), reply);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(input->hasActiveFocus());
+        QCOMPARE(close.count(), 0);
+
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTRY_VERIFY(!input->hasActiveFocus());
+        QCOMPARE(input->property("text").toString(), QString());
+        QTest::keyClick(window, Qt::Key_Escape);
+    }
+
+    // From a reply taller than the view, just arrived, Up brings the question above it into view.
+    void upFromALongReplyShowsTheQuestion() {
+        DevService &service = *m_service;
+        PanelFixture panel(popoverQml, service.origin());
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        panel.state->setApiKey(DevService::defaultKey());
+        panel.state->setMessages({Message::make(Message::Role::Assistant, QStringLiteral("Hello!"))});
+        QVERIFY(service.script(
+            {.path = QStringLiteral("/v0/api/chat"),
+             .body =
+                 QJsonDocument(QJsonObject{{"success", true},
+                                           {"data", QJsonObject{{"response", items(60)},
+                                                                {"metadata", QJsonObject{{"tools_used", QJsonArray{}}}},
+                                                                {"tier", "balanced"}}}})
+                     .toJson()}));
+        panel.state->send(QStringLiteral("steps?"));
+        auto *list = panel.find("messageList");
+        QWindow *window = panel.window.get();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.state->isLoading(), 15000);
+        QTRY_VERIFY(panel.find("inputArea")->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Up);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = list->property("currentItem").value<QQuickItem *>()) &&
+                    row->property("content").toString() == QStringLiteral("steps?"));
+        QTRY_VERIFY2(row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height())).top() >= 0,
+                     qPrintable(QString::number(row->mapRectToItem(list, QRectF(0, 0, 1, 1)).top())));
+    }
+
+    // "Load earlier messages" is reached from the oldest message shown, and Down leads back.
+    void keyboardReachesLoadEarlierMessages() {
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        QList<Message> messages;
+        for (int i = 0; i < 25; ++i)
+            messages.append(Message::make(Message::Role::User, QStringLiteral("message %1").arg(i)));
+        panel.state->setMessages(messages);
+        QWindow *window = panel.window.get();
+        QTRY_VERIFY(panel.find("inputArea")->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_Home);
+        QTest::keyClick(window, Qt::Key_Up);
+        auto *loadMore = panel.find("loadMoreButton");
+        QTRY_VERIFY(loadMore->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Down);
+        QTRY_COMPARE(panel.find("chatView")->property("focusedId").toString(),
+                     messages.at(5).id.toString(QUuid::WithoutBraces));
+        QTest::keyClick(window, Qt::Key_Up);
+        QTRY_VERIFY(loadMore->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_COMPARE(panel.state->visibleMessageCount(), 40);
+    }
+
+    // "Copy code" copies the block without its fences and language word; the code is set in the desktop's
+    // fixed-width font.
+    void copyCodeCopiesTheBlock_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a block between prose")
+            << QStringLiteral("Try:\n```sh\nls -l\necho hi\n```\nDone.") << QStringLiteral("ls -l\necho hi");
+        QTest::newRow("CR LF line breaks") << QStringLiteral("```py\r\nprint(1)\r\n```") << QStringLiteral("print(1)");
+        QTest::newRow("a block of several segments")
+            << QStringLiteral("```\n") + QStringLiteral("line\n").repeated(39) + QStringLiteral("line\n```")
+            << QStringLiteral("line\n").repeated(39) + QStringLiteral("line");
+    }
+
+    void copyCodeCopiesTheBlock() {
+        QFETCH(QString, content);
+        QFETCH(QString, code);
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        panel.state->setMessages({Message::make(Message::Role::Assistant, content)});
+        auto *list = panel.find("messageList");
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY(!all(panel, "copyCodeButton").isEmpty());
+        button = all(panel, "copyCodeButton").constFirst();
+        QCOMPARE(button->property("accessibleName").toString(), QStringLiteral("Copy code"));
+        QQuickItem *codeText = PanelFixture::findIn(button->parentItem(), "bubbleText");
+        QCOMPARE(codeText->property("font").value<QFont>().family(),
+                 QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+
+        click(panel.window.get(), button);
+        QCOMPARE(clipboard(), code);
+        QVERIFY(PanelFixture::shown(panel.find("copiedNote")));
+    }
+
+    // A line of code too long for the bubble wraps, and each line it goes on in carries a mark; short lines and
+    // prose carry none.
+    void wrappedCodeLinesAreMarked_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("a long line of code")
+            << QStringLiteral("```\n") + QString(200, u'x') + QStringLiteral("\nok\n```") << true;
+        QTest::newRow("short lines of code") << QStringLiteral("```\nok\nfine\n```") << false;
+        QTest::newRow("a long line of prose") << QStringLiteral("word ").repeated(60) << false;
+    }
+
+    void wrappedCodeLinesAreMarked() {
+        QFETCH(QString, content);
+        QFETCH(bool, marked);
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        panel.state->setMessages({Message::make(Message::Role::Assistant, content)});
+        QTRY_VERIFY(panel.find("bubbleText"));
+        if (marked)
+            QTRY_VERIFY(all(panel, "wrapMark").size() >= 3);
+        else
+            QCOMPARE(all(panel, "wrapMark").size(), 0);
+    }
+
+    // "Select All" in the menu selects the whole message, over all of its segments, and "Copy" then copies all of
+    // it; a selection made with the mouse copies itself alone.
+    void selectAllAndCopyTakeTheWholeMessage() {
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        const QString reply = items(60);
+        panel.state->setMessages({Message::make(Message::Role::Assistant, reply)});
+        QWindow *window = panel.window.get();
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY((text = panel.find("bubbleText")));
+
+        click(panel.window.get(), text, Qt::RightButton);
+        QTRY_VERIFY(PanelFixture::shown(panel.find("contextMenu")));
+        QVERIFY(!menuEntry(panel, QStringLiteral("Copy"))->property("available").toBool());
+        click(panel.window.get(), menuEntry(panel, QStringLiteral("Select All")));
+        QTRY_VERIFY(!PanelFixture::shown(panel.find("contextMenu")));
+        for (QQuickItem *segment : all(panel, "bubbleText"))
+            QCOMPARE(segment->property("selectedText").toString().size(), segment->property("text").toString().size());
+
+        click(panel.window.get(), text, Qt::RightButton);
+        QTRY_VERIFY(PanelFixture::shown(panel.find("contextMenu")));
+        click(panel.window.get(), menuEntry(panel, QStringLiteral("Copy")));
+        QCOMPARE(clipboard(), reply);
+
+        // A press in the text ends the whole selection; a selection of a few words copies itself with Ctrl+C.
+        click(panel.window.get(), text);
+        QTRY_COMPARE(text->property("selectedText").toString(), QString());
+        QMetaObject::invokeMethod(text, "select", Q_ARG(int, 2), Q_ARG(int, 10));
+        text->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), text->property("text").toString().mid(2, 8));
+    }
+
+    // A reply that lands while the panel is open, and an error, are told through the field's description, which
+    // the next key clears.
+    void repliesAndErrorsAreAnnounced() {
+        DevService &service = *m_service;
+        PanelFixture panel(popoverQml, service.origin());
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        panel.state->setApiKey(DevService::defaultKey());
+        auto *input = panel.find("inputArea");
+        const QString reply = u'a' + QStringLiteral("\U0001F600").repeated(150) + QString(500, u'x');
+        QVERIFY(service.script(
+            {.path = QStringLiteral("/v0/api/chat"),
+             .body =
+                 QJsonDocument(QJsonObject{{"success", true},
+                                           {"data", QJsonObject{{"response", reply},
+                                                                {"metadata", QJsonObject{{"tools_used", QJsonArray{}}}},
+                                                                {"tier", "balanced"}}}})
+                     .toJson()}));
+        panel.state->send(QStringLiteral("hello"));
+        // The 300th unit is the first half of an emoji: the cut leaves the emoji out rather than split it.
+        QTRY_COMPARE_WITH_TIMEOUT(description(input), QStringLiteral("KIVO replied: ") + reply.left(299), 15000);
+        QTRY_VERIFY(input->hasActiveFocus());
+        QTest::keyClick(panel.window.get(), Qt::Key_A);
+        QCOMPARE(description(input), QString());
+
+        QVERIFY(service.script(
+            {.path = QStringLiteral("/v0/api/chat"),
+             .body = QJsonDocument(QJsonObject{{"success", false}, {"error", QJsonObject{{"message", "Resting"}}}})
+                         .toJson()}));
+        panel.state->send(QStringLiteral("again"));
+        QTRY_COMPARE_WITH_TIMEOUT(description(input), QStringLiteral("Error: Failed to send message: Resting"), 15000);
+    }
+
+    // The conversation is one list named "Conversation" whose items are the messages, named by their whole text
+    // and described by their sender.
+    void eachMessageIsOneListItem() {
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        const QString reply = items(60);
+        panel.state->setMessages({Message::make(Message::Role::User, QStringLiteral("steps?")),
+                                  Message::make(Message::Role::Assistant, reply)});
+        auto *list = panel.find("messageList");
+        QAccessibleInterface *conversation = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(conversation);
+        QCOMPARE(conversation->role(), QAccessible::List);
+        QCOMPARE(conversation->text(QAccessible::Name), QStringLiteral("Conversation"));
+        QStringList names;
+        QStringList senders;
+        QTRY_VERIFY(rowShowing(panel, reply));
+        for (int i = 0; i < conversation->childCount(); ++i) {
+            QAccessibleInterface *child = conversation->child(i);
+            if (child->role() != QAccessible::ListItem)
+                continue;
+            names << child->text(QAccessible::Name);
+            senders << child->text(QAccessible::Description);
+        }
+        QVERIFY2(names.contains(reply), qPrintable(names.join(u'|').left(300)));
+        QCOMPARE(std::ranges::count(names, reply), 1);
+        QCOMPARE(senders.at(names.indexOf(reply)), QStringLiteral("KIVO"));
+    }
+};
+
+QTEST_MAIN(ConversationTest)
+#include "ConversationTest.moc"
