@@ -8,6 +8,7 @@
 #include "HotkeyService.h"
 #include "KeychainSecretStore.h"
 #include "LaunchToken.h"
+#include "QuitGuard.h"
 #include "UnixSignalWatcher.h"
 #include "XdgAutostart.h"
 
@@ -128,10 +129,11 @@ int main(int argc, char *argv[]) {
     UnixSignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     QObject::connect(&signalWatcher, &UnixSignalWatcher::received, &app, &QCoreApplication::quit);
 
-    const int status = QApplication::exec();
-    // However the loop ended (its windows are closed by then), a tier switched for a chat in flight is
-    // put back before the process ends.
-    if (state)
-        state->finishBeforeQuit(quitTierWait);
-    return status;
+    // However the app is told to quit, a tier switched for a chat in flight is put back before the loop ends.
+    const QuitGuard quitGuard([&state]() -> QCoro::Task<> {
+        if (state)
+            co_await state->finishBeforeQuit(quitTierWait);
+    });
+
+    return QApplication::exec();
 }

@@ -6,7 +6,7 @@
 #include "ShortcutText.h"
 
 #include <QCoro/QCoroSignal>
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QJSEngine>
 #include <QUuid>
 
@@ -143,35 +143,37 @@ QCoro::Task<> AppState::restoreTierAtStart() {
     }
 }
 
-bool AppState::finishBeforeQuit(std::chrono::milliseconds wait) {
+QCoro::Task<bool> AppState::finishBeforeQuit(std::chrono::milliseconds wait) {
+    QPointer<AppState> self(this);
     m_finishing = true;
     m_tierRestore->stop();
     // A send still reading the key has switched nothing yet; from the exchange on, isLoading is on.
     const auto busy = [this] { return isLoading() || m_tierRestore->isRequestOut(); };
     if (!busy()) {
         m_conversation->finish();
-        return true;
+        co_return true;
     }
     kivoLog(QStringLiteral("Quitting: putting the tier back first..."));
     m_conversation->finish();
-    if (busy()) {
-        // The application's loop has ended; this one runs only the requests still needed.
-        QEventLoop loop;
-        const auto quitWhenIdle = [&] {
-            if (!busy()) {
-                loop.quit();
-            }
-        };
-        connect(this, &AppState::isLoadingChanged, &loop, quitWhenIdle);
-        connect(this, &AppState::tierRestoreFinished, &loop, quitWhenIdle);
-        QTimer::singleShot(wait, &loop, &QEventLoop::quit);
-        loop.exec();
+    // Neither the exchange nor the restore can start again now, so each is waited for in turn.
+    const QDeadlineTimer deadline(wait);
+    const auto remaining = [&deadline] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
+    };
+    while (self && isLoading() && !deadline.hasExpired()) {
+        co_await qCoro(this, &AppState::isLoadingChanged, remaining());
+    }
+    while (self && m_tierRestore->isRequestOut() && !deadline.hasExpired()) {
+        co_await qCoro(this, &AppState::tierRestoreFinished, remaining());
+    }
+    if (!self) {
+        co_return false;
     }
     if (busy()) {
         kivoLog(QStringLiteral("Quitting before the tier was put back; it is restored at the next start"));
-        return false;
+        co_return false;
     }
-    return true;
+    co_return true;
 }
 
 // ---- monitoring and notifications -----------------------------------------------------------------

@@ -170,11 +170,11 @@ public:
     QCoro::Task<> apiKeyLoaded();
     bool isApiKeyLoaded() const { return m_apiKeyLoaded; }
 
-    // For the end of the process, once the application's event loop has returned. A chat exchange in
+    // For the end of the process, run by the application's loop before it ends. A chat exchange in
     // flight is cut short and puts its tier back, and a restore under way is let finish; this waits for
     // them at most `wait`. A tier left switched stays remembered for the next start. Nothing starts
     // afterwards. True when nothing was left undone.
-    bool finishBeforeQuit(std::chrono::milliseconds wait);
+    QCoro::Task<bool> finishBeforeQuit(std::chrono::milliseconds wait);
 
 public Q_SLOTS:
     // QML-facing starters of the tasks above.

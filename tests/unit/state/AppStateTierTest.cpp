@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(remembered(h).toString(), QStringLiteral("premium"));
 
         const qsizetype before = log.lines().size();
-        QVERIFY(state->finishBeforeQuit(5s));
+        QCOMPARE(runTask(state->finishBeforeQuit(5s)), std::optional(true));
 
         QCOMPARE(tierOnService(), QStringLiteral("premium"));
         QCOMPARE(requests(), (QStringList{"get", "set balanced", "chat Hello", "set premium"}));
@@ -144,7 +144,7 @@ private Q_SLOTS:
             QTRY_COMPARE(requests(), (QStringList{"get", "set balanced", "chat Hello"}));
             if (quit) {
                 LogCapture log;
-                QVERIFY(!state->finishBeforeQuit(200ms));
+                QCOMPARE(runTask(state->finishBeforeQuit(200ms)), std::optional(false));
                 QCOMPARE(requests(), (QStringList{"get", "set balanced", "chat Hello", "set premium"}));
                 QCOMPARE(
                     log.lines().last(),
