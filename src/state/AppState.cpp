@@ -21,7 +21,6 @@ const QString loginItemFailedText = QStringLiteral("Failed to set launch at logi
 
 using namespace ModifierTable;
 
-// Stores a new value; false when it was already there, so the caller tells observers of real changes only.
 // Writes what settings holds to its file now; false when the file cannot be written (a full disk, a read-only
 // folder). QSettings keeps the first error it met for good, so a QSettings of its own on the same file, which
 // shares the changes still to be written, makes the attempt and reports on this one alone. Nothing is lost
@@ -32,6 +31,7 @@ bool writeToFile(const QSettings &settings) {
     return writer.status() == QSettings::NoError;
 }
 
+// Stores a new value; false when it was already there, so the caller tells observers of real changes only.
 template <typename T> bool assign(T &field, const T &value) {
     if (field == value) {
         return false;
