@@ -20,10 +20,10 @@ namespace {
 const QString appName = QStringLiteral("KIVO");
 const QString imageFolder = QStringLiteral(":/app");
 
-// The sizes StatusNotifierItem hosts pick from: panels from 16 to 48 pixels high, and the same
-// panels at twice the scale (a 22-pixel icon becomes 44). A host scales the nearest size it finds,
-// which blurs the glyph.
-const QList<int> pixmapSides = {16, 22, 24, 32, 44, 48, 64, 96};
+// The sizes StatusNotifierItem hosts pick from: icons of 16 to 48 pixels, and the same icons at
+// twice the scale (a 22-pixel icon becomes 44). A host scales the nearest size it finds, which
+// blurs the glyph.
+const QList<int> pixmapSides = {16, 18, 22, 24, 32, 36, 44, 48, 64, 96};
 
 bool darkPanel() {
     // Hosts do not say what their panel looks like; the desktop's palette is the best guess.

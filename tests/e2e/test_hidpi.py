@@ -12,8 +12,8 @@ SCALE = 2
 # The medium panel (the default) and the settings window, in points.
 PANEL = (380, 500)
 SETTINGS = (450, 350)
-# What a tray at this scale asks for: a panel of 16 to 32 points shows icons of 32 to 64 pixels.
-SCALED_SIDES = {32, 44, 48, 64}
+# What a tray at this scale asks for: icons of 16 to 32 points take 32 to 64 pixels.
+SCALED_SIDES = {32, 36, 44, 48, 64}
 
 
 def inside(box, frame):
