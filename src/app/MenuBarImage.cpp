@@ -15,7 +15,7 @@
 namespace {
 
 // The pixel ratios the icon is prepared for; the tray picks the nearest.
-constexpr qreal ratios[] = {1.0, 1.5, 2.0, 3.0};
+constexpr qreal ratios[] = {1.0, 1.25, 1.5, 2.0, 3.0};
 
 // Draws the source tinted at a size in pixels.
 using Draw = std::function<QImage(QSize pixels)>;

@@ -1,6 +1,7 @@
 #include "PanelPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 QPoint PanelPlacement::topLeft(const QRect &anchor, const QSize &size, const QRect &available) {
     int x = anchor.center().x() - size.width() / 2;
@@ -27,4 +28,16 @@ std::optional<QRect> PanelPlacement::anchor(const QRect &icon, const QPoint &act
     if (!activatePoint.isNull() && onScreen && !withinIcon)
         return QRect(activatePoint, QSize(1, 1));
     return QRect(pointer, QSize(1, 1));
+}
+
+QPoint PanelPlacement::fromDevicePixels(const QPoint &point, const QList<Screen> &screens) {
+    for (const Screen &screen : screens) {
+        const QPoint origin = screen.geometry.topLeft();
+        const QRect pixels(origin, (QSizeF(screen.geometry.size()) * screen.pixelRatio).toSize());
+        if (!pixels.contains(point))
+            continue;
+        const QPointF offset = QPointF(point - origin) / screen.pixelRatio;
+        return origin + QPoint(int(std::floor(offset.x())), int(std::floor(offset.y())));
+    }
+    return point;
 }

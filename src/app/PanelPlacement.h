@@ -28,6 +28,18 @@ public:
     static std::optional<QRect> anchor(const QRect &icon, const QPoint &activatePoint, const QPoint &pointer,
                                        const QList<QRect> &screens, bool clientPlacement);
 
+    // A screen in the application's coordinates and the device pixels per coordinate on it.
+    struct Screen {
+        QRect geometry;
+        qreal pixelRatio = 1.0;
+    };
+
+    // A point in the windowing system's device pixels (as StatusNotifierItem hosts on X11 give it)
+    // in the application's coordinates. A scaled screen keeps its top-left corner and shrinks from
+    // there, so the point belongs to the screen whose device-pixel area holds it; a point on no
+    // screen is left as it is.
+    static QPoint fromDevicePixels(const QPoint &point, const QList<Screen> &screens);
+
     // Points this close to the origin, with the pointer elsewhere, are taken as positions within
     // the icon (some hosts send those).
     static constexpr int iconSpan = 64;

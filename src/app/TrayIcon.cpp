@@ -3,6 +3,7 @@
 #include "DisplayServer.h"
 #include "Log.h"
 #include "MenuBarImage.h"
+#include "PanelPlacement.h"
 #include "StatusNotifierItem.h"
 #include "StatusNotifierWatch.h"
 
@@ -19,8 +20,10 @@ namespace {
 const QString appName = QStringLiteral("KIVO");
 const QString imageFolder = QStringLiteral(":/app");
 
-// The sizes StatusNotifierItem hosts pick from: panels from 16 to 48 pixels high, on HiDPI too.
-const QList<int> pixmapSides = {16, 22, 24, 32, 48, 64};
+// The sizes StatusNotifierItem hosts pick from: icons of 16 to 48 pixels, and the same icons at
+// twice the scale (a 22-pixel icon becomes 44). A host scales the nearest size it finds, which
+// blurs the glyph.
+const QList<int> pixmapSides = {16, 18, 22, 24, 32, 36, 44, 48, 64, 96};
 
 bool darkPanel() {
     // Hosts do not say what their panel looks like; the desktop's palette is the best guess.
@@ -29,6 +32,14 @@ bool darkPanel() {
 
 QColor glyphColour() {
     return QGuiApplication::palette().color(QPalette::WindowText);
+}
+
+// Hosts give points in the display's pixels; on a scaled screen the application's coordinates differ.
+QPoint fromHostPixels(const QPoint &point) {
+    QList<PanelPlacement::Screen> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append({screen->geometry(), screen->devicePixelRatio()});
+    return PanelPlacement::fromDevicePixels(point, screens);
 }
 
 } // namespace
@@ -135,12 +146,13 @@ bool TrayIcon::eventFilter(QObject *watched, QEvent *event) {
 
 void TrayIcon::activatedByHost(const QPoint &position, const QString &activationToken) {
     // The panel the activation opens takes the keyboard with the host's token.
-    DisplayServer::withActivationToken(activationToken, [&] { Q_EMIT activated(position); });
+    DisplayServer::withActivationToken(activationToken, [&] { Q_EMIT activated(fromHostPixels(position)); });
 }
 
-void TrayIcon::popUpMenu(const QPoint &position) {
+void TrayIcon::popUpMenu(const QPoint &hostPosition) {
     // Only where windows may place themselves and the point is on a screen; elsewhere the host draws
     // the menu it was given.
+    const QPoint position = fromHostPixels(hostPosition);
     if (!DisplayServer::isX11() || !QGuiApplication::screenAt(position))
         return;
     m_menu->popup(position);

@@ -37,8 +37,8 @@ public:
     static QString themeIconName(bool darkPanel);
 
 Q_SIGNALS:
-    // A click on the icon. position: where a StatusNotifierItem host says it was activated, as the
-    // host gives it; null when it says nothing.
+    // A click on the icon. position: where a StatusNotifierItem host says it was activated, in the
+    // application's coordinates; null when it says nothing.
     void activated(const QPoint &position);
     void openRequested();
     void settingsRequested();
@@ -53,7 +53,7 @@ private:
     // The icon's image in the colour of the desktop's text, which suits its panels.
     static QIcon loadMenuBarImage();
     void activatedByHost(const QPoint &position, const QString &activationToken);
-    void popUpMenu(const QPoint &position);
+    void popUpMenu(const QPoint &hostPosition);
 
     QDBusConnection m_bus;
     StatusNotifierWatch *m_watch;

@@ -113,6 +113,12 @@ class ReadingTest(KivoTestCase):
         # The menu gives the focus back to the message.
         self.wait_for(lambda nodes: [node.name for node in self.focused(nodes)] == ["What are the steps?"],
                       "the question focused again after the menu")
+        # Escape goes back to the field, and only a second Escape closes the panel.
+        x11.key("Escape")
+        self.wait_for(lambda nodes: [node.name for node in self.focused(nodes)] == [FIELD], "the field focused again")
+        self.assertIsNotNone(self.panel_window(), "the panel still open")
+        x11.key("Escape")
+        wait_until(lambda: self.panel_window() is None, "the panel closed by Escape from the field")
 
     def test_copy_code_copies_the_block_without_its_fences(self):
         nodes = self.receive("Show me the command", WITH_CODE)

@@ -1,12 +1,15 @@
 """KIVO natively on Wayland: headless sway with waybar, whose tray is a StatusNotifierItem watcher and host. The icon
 registers in waybar's tray, Activate as waybar sends it (a position within the icon) opens the panel, and text typed
-into it is sent to the service; the reply, reached by the keyboard, copies to the clipboard that wl-paste reads.
+into it is sent to the service; the reply, reached by the keyboard, copies to the clipboard that wl-paste reads, and
+so does a code block through its "Copy code" button, clicked with sway's own pointer where AT-SPI says it is. The
+output is at scale 2: the panel keeps its size in points.
 
 sway refuses to run as root: run as root, the test makes an unprivileged user for the compositor, the bar, the
 session bus, the secret service and KIVO, and gives that user a copy of the build's kivo-dev in the session's folder
 (the checkout may sit in a folder only root may enter, such as /root or a 0700 home folder); run as any other user, it
 runs them as that user. It needs sway, waybar,
-wtype, grim, wl-paste and Qt's Wayland plugin (scripts/bootstrap installs them) and skips without them."""
+wtype, grim, wl-paste, the AT-SPI bus and Qt's Wayland plugin (scripts/bootstrap installs them) and skips without
+them."""
 
 import glob
 import json
@@ -21,22 +24,28 @@ import unittest
 
 import dbus
 
-from kivo_e2e import devservice, processes
+from kivo_e2e import accessibility, devservice, processes
 from kivo_e2e.case import API_KEY_ENTRY, _artefact_root, _dev_port
 from kivo_e2e.devservice import DevService
 from kivo_e2e.sni import ITEM, WATCHER
+from kivo_e2e.wayland_pointer import VirtualPointer
 from kivo_e2e.waiting import wait_until
 
 USER = "kivo-wayland"
 TOOLS = ("sway", "swaymsg", "waybar", "wtype", "grim", "wl-paste", "dbus-daemon", "gnome-keyring-daemon",
          "secret-tool")
 WAYLAND_PLUGIN = "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"
+ATSPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+CODE = "ls -l /tmp\necho done"
+WITH_CODE = f"Run this:\n```sh\n{CODE}\n```\nThen check the output."
 
 
 def _missing():
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
     if not glob.glob(WAYLAND_PLUGIN):
         missing.append("qt6-wayland")
+    if not os.access(ATSPI_LAUNCHER, os.X_OK):
+        missing.append("at-spi2-core")
     return missing
 
 
@@ -126,7 +135,8 @@ class WaylandSession:
         return self.bus.name_has_owner(name)
 
     def start_sway(self):
-        config = self._write("sway.conf", "xwayland disable\noutput HEADLESS-1 resolution 1280x800\n")
+        # 1280 x 800 points at scale 2.
+        config = self._write("sway.conf", "xwayland disable\noutput HEADLESS-1 resolution 2560x1600 scale 2\n")
         self.start("sway", ["sway", "-c", config], env={
             "WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"})
         socket = wait_until(lambda: [name for name in os.listdir(self.runtime)
@@ -136,6 +146,20 @@ class WaylandSession:
                          "sway's IPC socket")[0]
         self.env["WAYLAND_DISPLAY"] = socket
         self.env["SWAYSOCK"] = os.path.join(self.runtime, ipc)
+        # Headless sway has no pointer either: without one on the seat, clients get no pointer events.
+        self.pointer = VirtualPointer(os.path.join(self.runtime, socket))
+
+    def start_accessibility(self):
+        """The session's AT-SPI bus, which KIVO joins at start; returns its address."""
+        self.start("at-spi", [ATSPI_LAUNCHER, "--launch-immediately"])
+        wait_until(lambda: self.has_owner("org.a11y.Bus"), "the AT-SPI bus")
+        return str(self.bus.get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(dbus_interface="org.a11y.Bus"))
+
+    def click(self, x, y):
+        """A click of sway's pointer at (x, y) in points of the layout."""
+        self.run(["swaymsg", "seat", "-", "cursor", "set", str(x), str(y)])
+        self.run(["swaymsg", "seat", "-", "cursor", "press", "button1"])
+        self.run(["swaymsg", "seat", "-", "cursor", "release", "button1"])
 
     def start_waybar(self):
         config = self._write("waybar.json", json.dumps({
@@ -183,6 +207,8 @@ class WaylandSession:
             file.write(shot)
 
     def stop(self):
+        if getattr(self, "pointer", None):
+            self.pointer.close()
         for process in reversed(self.processes):
             processes.terminate(process)
             for stream in (process.stdin, process.stdout):
@@ -208,6 +234,8 @@ class WaylandSwayTest(unittest.TestCase):
         self.session.start_sway()
         self.session.start_waybar()
         self.session.start_keyboard()
+        # This process reads KIVO's accessible tree on the session's AT-SPI bus, not on the X11 desktop's.
+        os.environ["AT_SPI_BUS_ADDRESS"] = self.session.start_accessibility()
         self.service = DevService(os.environ["KIVO_DEV_SERVICE"], _dev_port(), secrets.token_urlsafe(24),
                                   os.path.join(self.artefacts, "dev-service.log"))
         self.addCleanup(self.service.stop)
@@ -222,7 +250,8 @@ class WaylandSwayTest(unittest.TestCase):
         # This test's activations come from no click that could have taken the focus away, so KIVO is told to take
         # none of them as the click that closed the panel (the shell's unit tests cover that rule).
         kivo = self.session.start("kivo", [self.session.runnable(os.environ["KIVO_DEV_BINARY"])],
-                                  env={"QT_QPA_PLATFORM": "wayland", "KIVO_DEV_SAME_CLICK_MS": "0"})
+                                  env={"QT_QPA_PLATFORM": "wayland", "KIVO_DEV_SAME_CLICK_MS": "0",
+                                       "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
 
         watcher = self.session.bus.get_object(WATCHER, "/StatusNotifierWatcher")
         registered = wait_until(lambda: [str(name) for name in watcher.Get(
@@ -273,6 +302,34 @@ class WaylandSwayTest(unittest.TestCase):
         self._keep_settled_screenshot(os.path.join(self.artefacts, "04-copied.png"))
         wait_until(lambda: self.session.run(["wl-paste", "--no-newline"]).stdout.decode() == reply,
                    "the reply on the clipboard, as wl-paste reads it")
+
+        # A reply with a code block: its "Copy code" button, clicked, puts the block on the clipboard.
+        self.service.script(path="/v0/api/chat", body=json.dumps(
+            {"success": True, "data": {"response": WITH_CODE, "metadata": {"tools_used": []}, "tier": "balanced"}}))
+        # Escape takes the keyboard from the message back to the field.
+        self.session.run(["wtype", "-k", "Escape"])
+        self.session.run(["wtype", "-"], input=b"Show me the command\n")
+        app = accessibility.wait_for_application(pid, timeout=20)
+        frame, button = wait_until(lambda: self._copy_code_button(accessibility.snapshot(app), WITH_CODE),
+                                   "the Copy code button of the reply with code", timeout=20)
+        # Qt knows no window position on Wayland: the button's place within the panel, plus the panel's in sway.
+        rect = wait_until(lambda: self._focused(pid), "the panel, focused")[0]["rect"]
+        x = rect["x"] + button.box[0] - frame.box[0] + button.box[2] // 2
+        y = rect["y"] + button.box[1] - frame.box[1] + button.box[3] // 2
+        self._keep_settled_screenshot(os.path.join(self.artefacts, "05-code.png"))
+        self.session.click(x, y)
+        wait_until(lambda: self.session.run(["wl-paste", "--no-newline"]).stdout.decode() == CODE,
+                   "the code on the clipboard after a click on Copy code")
+
+    @staticmethod
+    def _copy_code_button(nodes, message):
+        """The panel's frame and the lowest Copy code button shown, once the message is shown; else None. The newest
+        message is the lowest, and a message's rows are not all its accessible children."""
+        frame = next((node for node in nodes if node.role == "frame" and node.showing), None)
+        if frame is None or not any(node.role == "list item" and node.name == message for node in nodes):
+            return None
+        buttons = [node for node in nodes if node.name == "Copy code" and node.showing]
+        return (frame, max(buttons, key=lambda node: node.box[1])) if buttons else None
 
     def _focused(self, pid):
         return [window for window in self.session.windows() if window["pid"] == pid and window.get("focused")]

@@ -26,6 +26,10 @@ Item {
     property string menuMessageId: ""
     property var menuTextItem: null
 
+    // Whether the keyboard is in the conversation (a message, "Load earlier messages" or the context menu), where
+    // Escape goes back to the field instead of closing the panel.
+    readonly property bool holdsKeyboard: list.activeFocus || contextMenu.open
+
     // The keyboard leaves the conversation for the message field (Tab, Escape).
     signal leaveRequested
     // Something was copied; the panel confirms it.
@@ -187,8 +191,6 @@ Item {
             }
             event.accepted = true;
         }
-        // Escape in the conversation goes back to the field; only from there does it close the panel.
-        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
 
         onContentHeightChanged: Qt.callLater(repin)
         onOriginYChanged: Qt.callLater(repin)

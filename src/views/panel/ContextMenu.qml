@@ -95,8 +95,10 @@ Item {
             }
             event.accepted = true;
         }
-        // Escape closes the menu, not the panel.
-        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+        // Escape closes the menu, not the panel, and Return runs the entry rather than sending the message typed.
+        Keys.onShortcutOverride: event => {
+            event.accepted = [Qt.Key_Escape, Qt.Key_Return, Qt.Key_Enter].includes(event.key);
+        }
 
         Column {
             id: column

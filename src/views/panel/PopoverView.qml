@@ -22,8 +22,12 @@ Rectangle {
     border.color: Theme.quaternary
     focus: true
 
+    // Switched off rather than overridden in the conversation: an accessibility bridge (AT-SPI) hands key presses
+    // back to the window as posted events, and for those Qt asks only the focused message, not the list around
+    // it, whether it takes the key before a shortcut does.
     Shortcut {
         sequence: "Escape"
+        enabled: !chatView.holdsKeyboard
         onActivated: root.closeRequested()
     }
 

@@ -146,6 +146,25 @@ private Q_SLOTS:
         QCOMPARE(found.has_value(), !anchor.isNull());
     }
 
+    void hostPointsInDevicePixelsBecomeCoordinates_data() {
+        QTest::addColumn<QPoint>("devicePixels");
+        QTest::addColumn<QPoint>("point");
+        // A screen at twice the scale (2560 × 1600 pixels) and one beside it at 1.5 (1920 × 1200 pixels). Qt keeps
+        // each screen's top-left corner in pixels as its corner in coordinates.
+        QTest::newRow("no position stays none") << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("on the 2x screen") << QPoint(1400, 400) << QPoint(700, 200);
+        QTest::newRow("last pixel of the 2x screen") << QPoint(2559, 1599) << QPoint(1279, 799);
+        QTest::newRow("on the 1.5x screen, from its corner") << QPoint(2560 + 900, 30) << QPoint(2560 + 600, 20);
+        QTest::newRow("off every screen: as given") << QPoint(5000, 10) << QPoint(5000, 10);
+    }
+
+    void hostPointsInDevicePixelsBecomeCoordinates() {
+        QFETCH(QPoint, devicePixels);
+        QFETCH(QPoint, point);
+        const QList<PanelPlacement::Screen> screens{{QRect(0, 0, 1280, 800), 2.0}, {QRect(2560, 0, 1280, 800), 1.5}};
+        QCOMPARE(PanelPlacement::fromDevicePixels(devicePixels, screens), point);
+    }
+
     void trayImageComesFromTheFirstSourceThatExists_data() {
         QTest::addColumn<bool>("menuBarIcon");
         QTest::addColumn<bool>("botPng");

@@ -179,6 +179,47 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Escape);
     }
 
+    // With a screen reader running, the accessibility bridge takes each key press and hands it back to the window
+    // as a posted event. For those Qt offers a shortcut's key only to the focused item, not to the items around it:
+    // Escape from a message still goes back to the field, and Return in the menu runs its entry rather than sending
+    // the message typed in the field.
+    void keysHandedBackByTheAccessibilityBridgeStayInTheConversation() {
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        panel.state->setMessages({Message::make(Message::Role::User, QStringLiteral("first")),
+                                  Message::make(Message::Role::Assistant, QStringLiteral("second"))});
+        QSignalSpy close(panel.root, SIGNAL(closeRequested()));
+        QSignalSpy sending(panel.state.get(), &AppState::isSendingChanged);
+        auto *input = panel.find("inputArea");
+        auto *list = panel.find("messageList");
+        QTRY_VERIFY(input->hasActiveFocus());
+        panel.find("inputField")->setProperty("text", QStringLiteral("typed, not sent yet"));
+        QWindow *window = panel.window.get();
+        const auto handBack = [window](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers);
+            QCoreApplication::sendEvent(window, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+            QCoreApplication::sendEvent(window, &release);
+        };
+
+        handBack(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(list->hasActiveFocus());
+        handBack(Qt::Key_Menu);
+        QTRY_VERIFY(PanelFixture::shown(panel.find("contextMenu")));
+        handBack(Qt::Key_Return);
+        QCOMPARE(clipboard(), QStringLiteral("second"));
+        QTRY_VERIFY(!PanelFixture::shown(panel.find("contextMenu")));
+        QTRY_VERIFY(list->hasActiveFocus());
+        QCOMPARE(sending.count(), 0);
+
+        handBack(Qt::Key_Escape);
+        QTRY_VERIFY(input->hasActiveFocus());
+        QCOMPARE(close.count(), 0);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("typed, not sent yet"));
+        handBack(Qt::Key_Escape);
+        QCOMPARE(close.count(), 1);
+    }
+
     // From a reply taller than the view, just arrived, Up brings the question above it into view.
     void upFromALongReplyShowsTheQuestion() {
         DevService &service = *m_service;
