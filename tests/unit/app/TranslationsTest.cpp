@@ -54,6 +54,13 @@ private Q_SLOTS:
         const QString expected = qEnvironmentVariable("KIVO_TEST_LANGUAGE");
         Translations translations;
         QCOMPARE(translations.language(), expected);
+
+        // Installed, KIVO's texts come in that language, and the layout follows its direction.
+        translations.install();
+        const QString open = QCoreApplication::translate("TrayIcon", "Open KIVO");
+        QCOMPARE(open == u"Open KIVO", expected.isEmpty());
+        const Qt::LayoutDirection direction = expected == u"ar" ? Qt::RightToLeft : Qt::LeftToRight;
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
     }
 };
 
