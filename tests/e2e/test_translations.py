@@ -41,6 +41,8 @@ class TranslatedCase(KivoTestCase):
 
     language = None
     locale = None
+    # The history the service holds, oldest first: (role, text).
+    conversation = []
 
     def setUp(self):
         # LANGUAGE is the desktop's list of the user's languages; LANG alone would do as well.
@@ -78,6 +80,8 @@ class TranslatedCase(KivoTestCase):
             self.assertEqual(latin, [], f"Latin-script words in {where}")
 
     def test_panel_and_settings_show_no_english(self):
+        # The service sends the newest message first.
+        self.service.set_state(history=[{"role": role, "content": text} for role, text in reversed(self.conversation)])
         panel = self.open_translated_panel()
         nodes = self.wait_for(lambda nodes: self.bubble_nodes_of(nodes, self.tr("You")), "the history")
         self.assert_no_english(nodes, "the panel")
@@ -104,11 +108,12 @@ class TranslatedCase(KivoTestCase):
         language, left in a right-to-left one."""
         middle = panel.x + panel.width // 2
         button = self.find(nodes, name=self.tr("Settings"))[0]
-        # A message's row spans the list; its bubble, in the accent colour for the user's, hugs its short text.
+        # A message's row spans the list; its bubble, in the accent colour for the user's, starts at one end and
+        # leaves at least 40 pixels free at the other.
         newest = max(self.bubble_nodes_of(nodes, self.tr("You")), key=lambda node: node.box[1])
         x, y, width, height = newest.box
         row = y - panel.y + height // 2
-        left, right = (saturation(shot, x - panel.x + width * share // 4, row) for share in (1, 3))
+        left, right = (saturation(shot, x - panel.x + offset, row) for offset in (20, width - 20))
         self.assertGreater(max(left, right), 0.3, "the user's bubble in its accent colour on one side")
         on_right = {"settings button": button.box[0] > middle, "user's message": right > left}
         expected = self.language != "ar"
@@ -125,11 +130,20 @@ def saturation(png, x, y):
 class GermanTest(TranslatedCase):
     language = "de"
     locale = "de_DE"
+    conversation = [("user", "Was ist die Hauptstadt von Japan?"),
+                    ("assistant", "Die Hauptstadt von Japan ist **Tokio**."),
+                    ("user", "Und wie sagt man „Danke“ auf Japanisch?"),
+                    ("assistant", "Man sagt *Arigatō*.")]
 
 
 class ArabicTest(TranslatedCase):
     language = "ar"
     locale = "ar_EG"
+    # Messages of either direction: each shows in its own.
+    conversation = [("user", "ما عاصمة اليابان؟"),
+                    ("assistant", "عاصمة اليابان هي **طوكيو**."),
+                    ("user", "And in English?"),
+                    ("assistant", "The capital of Japan is **Tokyo**.")]
 
 
 # The base runs no test of its own.
