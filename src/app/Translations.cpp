@@ -25,12 +25,13 @@ constexpr MarkedText layoutDirection = QT_TRANSLATE_NOOP3(
 Translations::Translations() : m_language(choose(QLocale::system().uiLanguages(), available())) {
     if (m_language.isEmpty())
         return;
-    if (!m_kivo.load(resourceFolder + u'/' + prefix + m_language + suffix))
+    if (!m_kivo.load(resourceFolder + u'/' + prefix + m_language + suffix)) {
         m_language.clear();
+        return;
+    }
     // Qt's own texts are Debian's qt6-translations-l10n; without it they stay English.
-    else
-        static_cast<void>(
-            m_qt.load(QStringLiteral("qtbase_") + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    static_cast<void>(
+        m_qt.load(QStringLiteral("qtbase_") + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
 
 void Translations::install() {

@@ -1,4 +1,7 @@
 #include "Translations.h"
+#include "ClientError.h"
+#include "LogCapture.h"
+#include "StateHarness.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -61,6 +64,44 @@ private Q_SLOTS:
         QCOMPARE(open == u"Open KIVO", expected.isEmpty());
         const Qt::LayoutDirection direction = expected == u"ar" ? Qt::RightToLeft : Qt::LeftToRight;
         QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    }
+
+    // A text both logged and shown: the log keeps English, the screen has the user's language.
+    void logsInEnglishWhatItShowsTranslated() {
+        Translations translations;
+        if (translations.language() != u"de")
+            QSKIP("the German run checks this");
+        translations.install();
+
+        const ClientError timedOut(
+            TransportError{QNetworkReply::OperationCanceledError, QString::fromUtf8(TransportText::timedOut)});
+        QCOMPARE(timedOut.description(), u"Zeitüberschreitung bei der Anfrage"_s);
+        QCOMPARE(timedOut.diagnostic(), u"The request timed out"_s);
+        const ClientError unreadable(TransportError{
+            QNetworkReply::ProtocolFailure, QString::fromUtf8(TransportText::unreadable).arg(u"Qt's reason"_s)});
+        QCOMPARE(unreadable.description(), u"Die Antwort des Servers konnte nicht gelesen werden: Qt's reason"_s);
+        QCOMPARE(unreadable.diagnostic(), u"The server's answer could not be read: Qt's reason"_s);
+        const ClientError http(KIVOError::httpError(503));
+        QCOMPARE(http.description(), u"HTTP-Fehler: 503"_s);
+        QCOMPARE(http.diagnostic(), u"httpError(503)"_s);
+        const ClientError missing(KIVOError::apiError(QString::fromUtf8(KIVOError::unknownError)));
+        QCOMPARE(missing.description(), u"Unbekannter Fehler"_s);
+        QCOMPARE(missing.diagnostic(), u"apiError(\"Unknown error\")"_s);
+        const ClientError serviceOwn(KIVOError::apiError(u"Quota exceeded"_s));
+        QCOMPARE(serviceOwn.description(), u"Quota exceeded"_s);
+        const ClientError decoding(DecodingError{u"is missing"_s, u"data.response"_s});
+        QCOMPARE(decoding.description(),
+                 u"Die Antwort des Servers konnte nicht gelesen werden: data.response is missing"_s);
+        QCOMPARE(decoding.diagnostic(), u"Could not read the server's answer: data.response is missing"_s);
+
+        StateHarness harness;
+        const auto state = harness.make();
+        LogCapture log;
+        harness.loginItem->failure = u"Permission denied"_s;
+        state->registerLoginItem(true);
+        QCOMPARE(log.lines(), QStringList{u"Failed to set launch at login: Permission denied"_s});
+        QCOMPARE(state->loginItemError(),
+                 u"Der Start bei der Anmeldung konnte nicht eingerichtet werden: Permission denied"_s);
     }
 };
 
