@@ -6,7 +6,7 @@
     <message>
         <source>KIVO Settings</source>
         <extracomment>The settings window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de KIVO</translation>
     </message>
 </context>
 <context>
@@ -14,38 +14,38 @@
     <message>
         <source>Failed to set launch at login: %1</source>
         <extracomment>%1 is the reason, such as a file that KIVO leaves as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo configurar la ejecución al iniciar sesión: %1</translation>
     </message>
 </context>
 <context>
     <name>ApplicationInstance</name>
     <message>
         <source>cannot reach a running KIVO without a session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede contactar con un KIVO en ejecución sin un bus de sesión</translation>
     </message>
     <message>
         <source>cannot ask the session bus for KIVO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede buscar KIVO en el bus de sesión: %1</translation>
     </message>
     <message>
         <source>the running KIVO did not take the command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el KIVO en ejecución no aceptó la orden: %1</translation>
     </message>
     <message>
         <source>it did not answer within %1 s; the command is withdrawn and will not be carried out later</source>
         <extracomment>%1 is a number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no respondió en %1 s; la orden se retira y no se ejecutará más tarde</translation>
     </message>
 </context>
 <context>
     <name>ChatView</name>
     <message>
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversación</translation>
     </message>
     <message>
         <source>Load earlier messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar mensajes anteriores</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
     <message>
         <source>Could not read the server&apos;s answer: %1</source>
         <extracomment>%1 says what is wrong with the answer, such as &quot;data.messages[2].role must be a string, not a number&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta del servidor: %1</translation>
     </message>
 </context>
 <context>
@@ -61,81 +61,81 @@
     <message>
         <source>KIVO lives in the tray. Without a command it starts, or opens the panel of the KIVO that runs already; the commands act on the KIVO that runs, and toggle and settings start it first if none does.</source>
         <extracomment>kivo --help; &quot;toggle&quot; and &quot;settings&quot; are commands and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KIVO reside en la bandeja del sistema. Sin una orden, se inicia, o abre el panel del KIVO que ya está en ejecución; las órdenes actúan sobre el KIVO en ejecución, y toggle y settings lo inician primero si no hay ninguno.</translation>
     </message>
     <message>
         <source>command</source>
         <extracomment>kivo --help: the name of the argument</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orden</translation>
     </message>
     <message>
         <source>toggle: open or close the panel. settings: open the settings. quit: end KIVO.</source>
         <extracomment>kivo --help; &quot;toggle&quot;, &quot;settings&quot; and &quot;quit&quot; are the commands and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>toggle: abrir o cerrar el panel. settings: abrir la configuración. quit: salir de KIVO.</translation>
     </message>
     <message>
         <source>one command at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>solo una orden cada vez</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida «%1»</translation>
     </message>
     <message>
         <source>kivo: %1 (see kivo --help)</source>
         <extracomment>%1 says what is wrong with the command line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kivo: %1 (consulte kivo --help)</translation>
     </message>
     <message>
         <source>KIVO is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>KIVO no está en ejecución.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionSettingsView</name>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API</translation>
     </message>
     <message>
         <source>Hide API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar la clave de API</translation>
     </message>
     <message>
         <source>Show API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la clave de API</translation>
     </message>
     <message>
         <source>No secret service answered, so the key is kept only until KIVO quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún servicio de secretos respondió, así que la clave solo se conserva hasta que se cierre KIVO.</translation>
     </message>
     <message>
         <source>To create an API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para crear una clave de API:</translation>
     </message>
     <message>
         <source>1. Visit %1/settings#developer</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Visite %1/settings#developer</translation>
     </message>
     <message>
         <source>2. Type a memorable token name</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Escriba un nombre de token fácil de recordar</translation>
     </message>
     <message>
         <source>3. Press Generate Token</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Pulse «Generate Token»</translation>
     </message>
     <message>
         <source>4. Copy the token into the field above</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Copie el token en el campo de arriba</translation>
     </message>
     <message>
         <source>Open Developer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la configuración de desarrollador</translation>
     </message>
 </context>
 <context>
@@ -143,44 +143,44 @@
     <message>
         <source>Copy</source>
         <extracomment>A message&apos;s context menu: copies the selected text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy message</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el mensaje</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Message</source>
         <extracomment>The accessible name of a message&apos;s context menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
     <name>Conversation</name>
     <message>
         <source>Please configure your API key in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure su clave de API en Configuración</translation>
     </message>
     <message>
         <source>Failed to send message: %1</source>
         <extracomment>%1 is the reason, such as &quot;The request timed out&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el mensaje: %1</translation>
     </message>
     <message>
         <source>Failed to load history: %1</source>
         <extracomment>%1 is the reason, such as &quot;The request timed out&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el historial: %1</translation>
     </message>
 </context>
 <context>
     <name>DBusNotifier</name>
     <message>
         <source>Open KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir KIVO</translation>
     </message>
 </context>
 <context>
@@ -188,139 +188,139 @@
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are names of environment variables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>kivo: cannot start KIVO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kivo: no se puede iniciar KIVO: %1</translation>
     </message>
 </context>
 <context>
     <name>EmptyStateView</name>
     <message>
         <source>Start a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie una conversación</translation>
     </message>
     <message>
         <source>Type a message below to chat with KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un mensaje abajo para conversar con KIVO</translation>
     </message>
 </context>
 <context>
     <name>ErrorBanner</name>
     <message>
         <source>Dismiss error</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar el error</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Not tested</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin probar</translation>
     </message>
     <message>
         <source>Popover Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del panel</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediano</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Enable Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar las notificaciones</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar al iniciar sesión</translation>
     </message>
     <message>
         <source>Global Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo de teclado global</translation>
     </message>
     <message>
         <source>Enable Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el atajo de teclado</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo</translation>
     </message>
     <message>
         <source>Bound: works in every application</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignado: funciona en todas las aplicaciones</translation>
     </message>
     <message>
         <source>Waiting for the desktop to bind it...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que el escritorio lo asigne...</translation>
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible en este escritorio: %1</translation>
     </message>
     <message>
         <source>Bind this command in the desktop&apos;s keyboard settings instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigne en su lugar esta orden en la configuración del teclado del escritorio:</translation>
     </message>
     <message>
         <source>Command to bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden que asignar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy command</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la orden</translation>
     </message>
     <message>
         <source>Copy the command to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la orden al portapapeles</translation>
     </message>
     <message>
         <source>Connection Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la conexión</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>Quit KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de KIVO</translation>
     </message>
 </context>
 <context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse las teclas...</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo</translation>
     </message>
 </context>
 <context>
@@ -328,11 +328,11 @@
     <message>
         <source>Message KIVO...</source>
         <extracomment>The message field&apos;s placeholder; &quot;Message&quot; is a verb here</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje para KIVO...</translation>
     </message>
     <message>
         <source>Send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar el mensaje</translation>
     </message>
 </context>
 <context>
@@ -340,29 +340,29 @@
     <message>
         <source>HTTP error: %1</source>
         <extracomment>%1 is the HTTP status code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error HTTP: %1</translation>
     </message>
     <message>
         <source>Invalid response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta no válida del servidor</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>Failed to get tier</source>
         <extracomment>The service answers each message under a model tier, which KIVO reads and switches</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener el nivel del modelo</translation>
     </message>
     <message>
         <source>Failed to set tier</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el nivel del modelo</translation>
     </message>
     <message>
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener el estado del segmento</translation>
     </message>
 </context>
 <context>
@@ -370,15 +370,15 @@
     <message>
         <source>You</source>
         <extracomment>Who wrote a message: the user</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tú</translation>
     </message>
     <message>
         <source>Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el código</translation>
     </message>
     <message>
         <source>Copy message</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el mensaje</translation>
     </message>
 </context>
 <context>
@@ -386,12 +386,12 @@
     <message>
         <source>This desktop shows no tray icon. Press %1 to open KIVO again.</source>
         <extracomment>%1 is a key combination such as ⌃⇧K</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no muestra iconos en la bandeja del sistema. Pulse %1 para volver a abrir KIVO.</translation>
     </message>
     <message>
         <source>This desktop shows no tray icon. To open KIVO again, bind the command &quot;%1 toggle&quot; to a key in the desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is the program&apos;s name; &quot;toggle&quot; is part of the command and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no muestra iconos en la bandeja del sistema. Para volver a abrir KIVO, asigne la orden «%1 toggle» a una tecla en la configuración del teclado del escritorio.</translation>
     </message>
 </context>
 <context>
@@ -399,26 +399,26 @@
     <message>
         <source>[ SEGMENT ACTIVE ]</source>
         <extracomment>Shown while the service works on a task of its own for the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[ SEGMENTO ACTIVO ]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Copied</source>
         <extracomment>Said and shown for a moment after a copy to the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>KIVO replied: %1</source>
         <extracomment>Read out when a reply lands; %1 is the reply&apos;s beginning</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KIVO respondió: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <extracomment>Read out when the error banner shows; %1 is its text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
@@ -426,7 +426,7 @@
     <message>
         <source>Open or close the KIVO panel</source>
         <extracomment>The shortcut&apos;s description in the desktop&apos;s keyboard settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o cerrar el panel de KIVO</translation>
     </message>
 </context>
 <context>
@@ -434,18 +434,18 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
 </context>
 <context>
@@ -453,42 +453,42 @@
     <message>
         <source>Failed to restore the model tier: %1</source>
         <extracomment>The service answers each message under a model tier and KIVO switches back afterwards; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restablecer el nivel del modelo: %1</translation>
     </message>
 </context>
 <context>
     <name>TransportError</name>
     <message>
         <source>The request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud</translation>
     </message>
     <message>
         <source>The response is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta es demasiado grande</translation>
     </message>
     <message>
         <source>The API key contains a line break and cannot be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de API contiene un salto de línea y no se puede enviar</translation>
     </message>
     <message>
         <source>The server&apos;s answer could not be read: %1</source>
         <extracomment>%1 is the network library&apos;s reason, such as &quot;Decompression failed&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta del servidor: %1</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Open KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir KIVO</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración…</translation>
     </message>
     <message>
         <source>Quit KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de KIVO</translation>
     </message>
 </context>
 <context>
@@ -496,7 +496,7 @@
     <message>
         <source>cannot start KIVO without a display: %1</source>
         <extracomment>%1 says what is missing, such as &quot;neither DISPLAY nor WAYLAND_DISPLAY is set&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede iniciar KIVO sin una pantalla: %1</translation>
     </message>
 </context>
 </TS>
