@@ -6,7 +6,7 @@
     <message>
         <source>KIVO Settings</source>
         <extracomment>The settings window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di KIVO</translation>
     </message>
 </context>
 <context>
@@ -14,38 +14,38 @@
     <message>
         <source>Failed to set launch at login: %1</source>
         <extracomment>%1 is the reason, such as a file that KIVO leaves as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare l&apos;avvio all&apos;accesso: %1</translation>
     </message>
 </context>
 <context>
     <name>ApplicationInstance</name>
     <message>
         <source>cannot reach a running KIVO without a session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile raggiungere un KIVO in esecuzione senza un bus di sessione</translation>
     </message>
     <message>
         <source>cannot ask the session bus for KIVO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile cercare KIVO sul bus di sessione: %1</translation>
     </message>
     <message>
         <source>the running KIVO did not take the command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il KIVO in esecuzione non ha accettato il comando: %1</translation>
     </message>
     <message>
         <source>it did not answer within %1 s; the command is withdrawn and will not be carried out later</source>
         <extracomment>%1 is a number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non ha risposto entro %1 s; il comando è stato ritirato e non verrà eseguito in seguito</translation>
     </message>
 </context>
 <context>
     <name>ChatView</name>
     <message>
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversazione</translation>
     </message>
     <message>
         <source>Load earlier messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica i messaggi precedenti</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
     <message>
         <source>Could not read the server&apos;s answer: %1</source>
         <extracomment>%1 says what is wrong with the answer, such as &quot;data.messages[2].role must be a string, not a number&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la risposta del server: %1</translation>
     </message>
 </context>
 <context>
@@ -61,81 +61,81 @@
     <message>
         <source>KIVO lives in the tray. Without a command it starts, or opens the panel of the KIVO that runs already; the commands act on the KIVO that runs, and toggle and settings start it first if none does.</source>
         <extracomment>kivo --help; &quot;toggle&quot; and &quot;settings&quot; are commands and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KIVO risiede nell&apos;area di notifica. Senza un comando si avvia, oppure apre il pannello del KIVO già in esecuzione; i comandi agiscono sul KIVO in esecuzione, e toggle e settings prima lo avviano se non è in esecuzione.</translation>
     </message>
     <message>
         <source>command</source>
         <extracomment>kivo --help: the name of the argument</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>comando</translation>
     </message>
     <message>
         <source>toggle: open or close the panel. settings: open the settings. quit: end KIVO.</source>
         <extracomment>kivo --help; &quot;toggle&quot;, &quot;settings&quot; and &quot;quit&quot; are the commands and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>toggle: apre o chiude il pannello. settings: apre le impostazioni. quit: chiude KIVO.</translation>
     </message>
     <message>
         <source>one command at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>un solo comando alla volta</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando sconosciuto «%1»</translation>
     </message>
     <message>
         <source>kivo: %1 (see kivo --help)</source>
         <extracomment>%1 says what is wrong with the command line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kivo: %1 (vedere kivo --help)</translation>
     </message>
     <message>
         <source>KIVO is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>KIVO non è in esecuzione.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionSettingsView</name>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API</translation>
     </message>
     <message>
         <source>Hide API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi la chiave API</translation>
     </message>
     <message>
         <source>Show API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la chiave API</translation>
     </message>
     <message>
         <source>No secret service answered, so the key is kept only until KIVO quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun servizio portachiavi ha risposto, quindi la chiave viene conservata solo fino alla chiusura di KIVO.</translation>
     </message>
     <message>
         <source>To create an API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Per creare una chiave API:</translation>
     </message>
     <message>
         <source>1. Visit %1/settings#developer</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Visitare %1/settings#developer</translation>
     </message>
     <message>
         <source>2. Type a memorable token name</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Digitare un nome per il token facile da ricordare</translation>
     </message>
     <message>
         <source>3. Press Generate Token</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Premere «Generate Token»</translation>
     </message>
     <message>
         <source>4. Copy the token into the field above</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Copiare il token nel campo qui sopra</translation>
     </message>
     <message>
         <source>Open Developer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri le impostazioni sviluppatore</translation>
     </message>
 </context>
 <context>
@@ -143,44 +143,44 @@
     <message>
         <source>Copy</source>
         <extracomment>A message&apos;s context menu: copies the selected text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copy message</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il messaggio</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Message</source>
         <extracomment>The accessible name of a message&apos;s context menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
 </context>
 <context>
     <name>Conversation</name>
     <message>
         <source>Please configure your API key in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare la chiave API nelle Impostazioni</translation>
     </message>
     <message>
         <source>Failed to send message: %1</source>
         <extracomment>%1 is the reason, such as &quot;The request timed out&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio: %1</translation>
     </message>
     <message>
         <source>Failed to load history: %1</source>
         <extracomment>%1 is the reason, such as &quot;The request timed out&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la cronologia: %1</translation>
     </message>
 </context>
 <context>
     <name>DBusNotifier</name>
     <message>
         <source>Open KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri KIVO</translation>
     </message>
 </context>
 <context>
@@ -188,139 +188,139 @@
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are names of environment variables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>né DISPLAY né WAYLAND_DISPLAY sono impostate</translation>
     </message>
     <message>
         <source>kivo: cannot start KIVO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kivo: impossibile avviare KIVO: %1</translation>
     </message>
 </context>
 <context>
     <name>EmptyStateView</name>
     <message>
         <source>Start a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia una conversazione</translation>
     </message>
     <message>
         <source>Type a message below to chat with KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivere un messaggio qui sotto per conversare con KIVO</translation>
     </message>
 </context>
 <context>
     <name>ErrorBanner</name>
     <message>
         <source>Dismiss error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi l&apos;errore</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica in corso...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Not tested</source>
-        <translation type="unfinished"></translation>
+        <translation>Non verificato</translation>
     </message>
     <message>
         <source>Popover Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del pannello</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccola</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Enable Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita le notifiche</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all&apos;accesso</translation>
     </message>
     <message>
         <source>Global Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia da tastiera globale</translation>
     </message>
     <message>
         <source>Enable Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita la scorciatoia da tastiera</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia</translation>
     </message>
     <message>
         <source>Bound: works in every application</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnata: funziona in tutte le applicazioni</translation>
     </message>
     <message>
         <source>Waiting for the desktop to bind it...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa che il desktop la assegni...</translation>
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile su questo desktop: %1</translation>
     </message>
     <message>
         <source>Bind this command in the desktop&apos;s keyboard settings instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnare invece questo comando nelle impostazioni della tastiera del desktop:</translation>
     </message>
     <message>
         <source>Command to bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando da assegnare</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copy command</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il comando</translation>
     </message>
     <message>
         <source>Copy the command to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il comando negli appunti</translation>
     </message>
     <message>
         <source>Connection Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della connessione</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>Quit KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da KIVO</translation>
     </message>
 </context>
 <context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere i tasti...</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia</translation>
     </message>
 </context>
 <context>
@@ -328,11 +328,11 @@
     <message>
         <source>Message KIVO...</source>
         <extracomment>The message field&apos;s placeholder; &quot;Message&quot; is a verb here</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio per KIVO...</translation>
     </message>
     <message>
         <source>Send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il messaggio</translation>
     </message>
 </context>
 <context>
@@ -340,29 +340,29 @@
     <message>
         <source>HTTP error: %1</source>
         <extracomment>%1 is the HTTP status code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore HTTP: %1</translation>
     </message>
     <message>
         <source>Invalid response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta del server non valida</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source>Failed to get tier</source>
         <extracomment>The service answers each message under a model tier, which KIVO reads and switches</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere il livello del modello</translation>
     </message>
     <message>
         <source>Failed to set tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cambiare il livello del modello</translation>
     </message>
     <message>
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere lo stato del segmento</translation>
     </message>
 </context>
 <context>
@@ -370,15 +370,15 @@
     <message>
         <source>You</source>
         <extracomment>Who wrote a message: the user</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu</translation>
     </message>
     <message>
         <source>Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il codice</translation>
     </message>
     <message>
         <source>Copy message</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il messaggio</translation>
     </message>
 </context>
 <context>
@@ -386,12 +386,12 @@
     <message>
         <source>This desktop shows no tray icon. Press %1 to open KIVO again.</source>
         <extracomment>%1 is a key combination such as ⌃⇧K</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non mostra icone nell&apos;area di notifica. Premere %1 per riaprire KIVO.</translation>
     </message>
     <message>
         <source>This desktop shows no tray icon. To open KIVO again, bind the command &quot;%1 toggle&quot; to a key in the desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is the program&apos;s name; &quot;toggle&quot; is part of the command and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non mostra icone nell&apos;area di notifica. Per riaprire KIVO, assegnare il comando «%1 toggle» a un tasto nelle impostazioni della tastiera del desktop.</translation>
     </message>
 </context>
 <context>
@@ -399,26 +399,26 @@
     <message>
         <source>[ SEGMENT ACTIVE ]</source>
         <extracomment>Shown while the service works on a task of its own for the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[ SEGMENTO ATTIVO ]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Copied</source>
         <extracomment>Said and shown for a moment after a copy to the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>KIVO replied: %1</source>
         <extracomment>Read out when a reply lands; %1 is the reply&apos;s beginning</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KIVO ha risposto: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <extracomment>Read out when the error banner shows; %1 is its text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
 </context>
 <context>
@@ -426,7 +426,7 @@
     <message>
         <source>Open or close the KIVO panel</source>
         <extracomment>The shortcut&apos;s description in the desktop&apos;s keyboard settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apri o chiudi il pannello di KIVO</translation>
     </message>
 </context>
 <context>
@@ -434,18 +434,18 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione</translation>
     </message>
 </context>
 <context>
@@ -453,42 +453,42 @@
     <message>
         <source>Failed to restore the model tier: %1</source>
         <extracomment>The service answers each message under a model tier and KIVO switches back afterwards; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare il livello del modello: %1</translation>
     </message>
 </context>
 <context>
     <name>TransportError</name>
     <message>
         <source>The request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo scaduto per la richiesta</translation>
     </message>
     <message>
         <source>The response is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta è troppo grande</translation>
     </message>
     <message>
         <source>The API key contains a line break and cannot be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave API contiene un a capo e non può essere inviata</translation>
     </message>
     <message>
         <source>The server&apos;s answer could not be read: %1</source>
         <extracomment>%1 is the network library&apos;s reason, such as &quot;Decompression failed&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere la risposta del server: %1</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Open KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri KIVO</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>Quit KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da KIVO</translation>
     </message>
 </context>
 <context>
@@ -496,7 +496,7 @@
     <message>
         <source>cannot start KIVO without a display: %1</source>
         <extracomment>%1 says what is missing, such as &quot;neither DISPLAY nor WAYLAND_DISPLAY is set&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare KIVO senza un display: %1</translation>
     </message>
 </context>
 </TS>
