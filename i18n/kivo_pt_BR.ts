@@ -6,7 +6,7 @@
     <message>
         <source>KIVO Settings</source>
         <extracomment>The settings window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do KIVO</translation>
     </message>
 </context>
 <context>
@@ -14,38 +14,38 @@
     <message>
         <source>Failed to set launch at login: %1</source>
         <extracomment>%1 is the reason, such as a file that KIVO leaves as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao configurar a inicialização ao fazer login: %1</translation>
     </message>
 </context>
 <context>
     <name>ApplicationInstance</name>
     <message>
         <source>cannot reach a running KIVO without a session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível contatar o KIVO em execução sem um barramento de sessão</translation>
     </message>
     <message>
         <source>cannot ask the session bus for KIVO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível consultar o barramento de sessão sobre o KIVO: %1</translation>
     </message>
     <message>
         <source>the running KIVO did not take the command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o KIVO em execução não aceitou o comando: %1</translation>
     </message>
     <message>
         <source>it did not answer within %1 s; the command is withdrawn and will not be carried out later</source>
         <extracomment>%1 is a number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ele não respondeu em %1 s; o comando foi cancelado e não será executado mais tarde</translation>
     </message>
 </context>
 <context>
     <name>ChatView</name>
     <message>
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversa</translation>
     </message>
     <message>
         <source>Load earlier messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar mensagens anteriores</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
     <message>
         <source>Could not read the server&apos;s answer: %1</source>
         <extracomment>%1 says what is wrong with the answer, such as &quot;data.messages[2].role must be a string, not a number&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a resposta do servidor: %1</translation>
     </message>
 </context>
 <context>
@@ -61,81 +61,81 @@
     <message>
         <source>KIVO lives in the tray. Without a command it starts, or opens the panel of the KIVO that runs already; the commands act on the KIVO that runs, and toggle and settings start it first if none does.</source>
         <extracomment>kivo --help; &quot;toggle&quot; and &quot;settings&quot; are commands and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O KIVO fica na bandeja do sistema. Sem um comando, ele é iniciado ou abre o painel do KIVO que já está em execução; os comandos agem sobre o KIVO em execução, e toggle e settings o iniciam antes, caso nenhum esteja em execução.</translation>
     </message>
     <message>
         <source>command</source>
         <extracomment>kivo --help: the name of the argument</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>comando</translation>
     </message>
     <message>
         <source>toggle: open or close the panel. settings: open the settings. quit: end KIVO.</source>
         <extracomment>kivo --help; &quot;toggle&quot;, &quot;settings&quot; and &quot;quit&quot; are the commands and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>toggle: abre ou fecha o painel. settings: abre as configurações. quit: encerra o KIVO.</translation>
     </message>
     <message>
         <source>one command at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>um comando por vez</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
         <source>kivo: %1 (see kivo --help)</source>
         <extracomment>%1 says what is wrong with the command line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kivo: %1 (consulte kivo --help)</translation>
     </message>
     <message>
         <source>KIVO is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O KIVO não está em execução.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionSettingsView</name>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de API</translation>
     </message>
     <message>
         <source>Hide API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar chave de API</translation>
     </message>
     <message>
         <source>Show API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar chave de API</translation>
     </message>
     <message>
         <source>No secret service answered, so the key is kept only until KIVO quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum serviço de segredos respondeu, então a chave será mantida apenas até o KIVO ser encerrado.</translation>
     </message>
     <message>
         <source>To create an API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para criar uma chave de API:</translation>
     </message>
     <message>
         <source>1. Visit %1/settings#developer</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Acesse %1/settings#developer</translation>
     </message>
     <message>
         <source>2. Type a memorable token name</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Digite um nome fácil de lembrar para o token</translation>
     </message>
     <message>
         <source>3. Press Generate Token</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Clique em “Generate Token”</translation>
     </message>
     <message>
         <source>4. Copy the token into the field above</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Copie o token no campo acima</translation>
     </message>
     <message>
         <source>Open Developer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações de desenvolvedor</translation>
     </message>
 </context>
 <context>
@@ -143,44 +143,44 @@
     <message>
         <source>Copy</source>
         <extracomment>A message&apos;s context menu: copies the selected text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy message</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar mensagem</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Message</source>
         <extracomment>The accessible name of a message&apos;s context menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
 </context>
 <context>
     <name>Conversation</name>
     <message>
         <source>Please configure your API key in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure sua chave de API nas Configurações</translation>
     </message>
     <message>
         <source>Failed to send message: %1</source>
         <extracomment>%1 is the reason, such as &quot;The request timed out&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao enviar a mensagem: %1</translation>
     </message>
     <message>
         <source>Failed to load history: %1</source>
         <extracomment>%1 is the reason, such as &quot;The request timed out&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar o histórico: %1</translation>
     </message>
 </context>
 <context>
     <name>DBusNotifier</name>
     <message>
         <source>Open KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o KIVO</translation>
     </message>
 </context>
 <context>
@@ -188,139 +188,139 @@
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are names of environment variables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma das variáveis DISPLAY e WAYLAND_DISPLAY está definida</translation>
     </message>
     <message>
         <source>kivo: cannot start KIVO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kivo: não é possível iniciar o KIVO: %1</translation>
     </message>
 </context>
 <context>
     <name>EmptyStateView</name>
     <message>
         <source>Start a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie uma conversa</translation>
     </message>
     <message>
         <source>Type a message below to chat with KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma mensagem abaixo para conversar com o KIVO</translation>
     </message>
 </context>
 <context>
     <name>ErrorBanner</name>
     <message>
         <source>Dismiss error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispensar erro</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Not tested</source>
-        <translation type="unfinished"></translation>
+        <translation>Não testado</translation>
     </message>
     <message>
         <source>Popover Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do painel</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Enable Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar notificações</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar ao fazer login</translation>
     </message>
     <message>
         <source>Global Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho global</translation>
     </message>
     <message>
         <source>Enable Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar atalho</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho</translation>
     </message>
     <message>
         <source>Bound: works in every application</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuído: funciona em todos os aplicativos</translation>
     </message>
     <message>
         <source>Waiting for the desktop to bind it...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o ambiente de trabalho atribuí-lo...</translation>
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível neste ambiente de trabalho: %1</translation>
     </message>
     <message>
         <source>Bind this command in the desktop&apos;s keyboard settings instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Em vez disso, atribua este comando a uma tecla nas configurações de teclado do ambiente de trabalho:</translation>
     </message>
     <message>
         <source>Command to bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando a atribuir</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy command</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar comando</translation>
     </message>
     <message>
         <source>Copy the command to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o comando para a área de transferência</translation>
     </message>
     <message>
         <source>Connection Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status da conexão</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar</translation>
     </message>
     <message>
         <source>Quit KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do KIVO</translation>
     </message>
 </context>
 <context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione as teclas...</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho</translation>
     </message>
 </context>
 <context>
@@ -328,11 +328,11 @@
     <message>
         <source>Message KIVO...</source>
         <extracomment>The message field&apos;s placeholder; &quot;Message&quot; is a verb here</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escreva para o KIVO...</translation>
     </message>
     <message>
         <source>Send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar mensagem</translation>
     </message>
 </context>
 <context>
@@ -340,29 +340,29 @@
     <message>
         <source>HTTP error: %1</source>
         <extracomment>%1 is the HTTP status code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erro HTTP: %1</translation>
     </message>
     <message>
         <source>Invalid response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta inválida do servidor</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
     <message>
         <source>Failed to get tier</source>
         <extracomment>The service answers each message under a model tier, which KIVO reads and switches</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao obter o nível do modelo</translation>
     </message>
     <message>
         <source>Failed to set tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao definir o nível do modelo</translation>
     </message>
     <message>
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao obter o status do segmento</translation>
     </message>
 </context>
 <context>
@@ -370,15 +370,15 @@
     <message>
         <source>You</source>
         <extracomment>Who wrote a message: the user</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você</translation>
     </message>
     <message>
         <source>Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar código</translation>
     </message>
     <message>
         <source>Copy message</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar mensagem</translation>
     </message>
 </context>
 <context>
@@ -386,12 +386,12 @@
     <message>
         <source>This desktop shows no tray icon. Press %1 to open KIVO again.</source>
         <extracomment>%1 is a key combination such as ⌃⇧K</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este ambiente de trabalho não exibe ícones na bandeja do sistema. Pressione %1 para abrir o KIVO novamente.</translation>
     </message>
     <message>
         <source>This desktop shows no tray icon. To open KIVO again, bind the command &quot;%1 toggle&quot; to a key in the desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is the program&apos;s name; &quot;toggle&quot; is part of the command and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este ambiente de trabalho não exibe ícones na bandeja do sistema. Para abrir o KIVO novamente, atribua o comando &quot;%1 toggle&quot; a uma tecla nas configurações de teclado do ambiente de trabalho.</translation>
     </message>
 </context>
 <context>
@@ -399,26 +399,26 @@
     <message>
         <source>[ SEGMENT ACTIVE ]</source>
         <extracomment>Shown while the service works on a task of its own for the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[ SEGMENTO ATIVO ]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Copied</source>
         <extracomment>Said and shown for a moment after a copy to the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>KIVO replied: %1</source>
         <extracomment>Read out when a reply lands; %1 is the reply&apos;s beginning</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O KIVO respondeu: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <extracomment>Read out when the error banner shows; %1 is its text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>
@@ -426,7 +426,7 @@
     <message>
         <source>Open or close the KIVO panel</source>
         <extracomment>The shortcut&apos;s description in the desktop&apos;s keyboard settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ou fechar o painel do KIVO</translation>
     </message>
 </context>
 <context>
@@ -434,18 +434,18 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão</translation>
     </message>
 </context>
 <context>
@@ -453,42 +453,42 @@
     <message>
         <source>Failed to restore the model tier: %1</source>
         <extracomment>The service answers each message under a model tier and KIVO switches back afterwards; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao restaurar o nível do modelo: %1</translation>
     </message>
 </context>
 <context>
     <name>TransportError</name>
     <message>
         <source>The request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo limite da solicitação se esgotou</translation>
     </message>
     <message>
         <source>The response is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta é grande demais</translation>
     </message>
     <message>
         <source>The API key contains a line break and cannot be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave de API contém uma quebra de linha e não pode ser enviada</translation>
     </message>
     <message>
         <source>The server&apos;s answer could not be read: %1</source>
         <extracomment>%1 is the network library&apos;s reason, such as &quot;Decompression failed&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a resposta do servidor: %1</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Open KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o KIVO</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações…</translation>
     </message>
     <message>
         <source>Quit KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do KIVO</translation>
     </message>
 </context>
 <context>
@@ -496,7 +496,7 @@
     <message>
         <source>cannot start KIVO without a display: %1</source>
         <extracomment>%1 says what is missing, such as &quot;neither DISPLAY nor WAYLAND_DISPLAY is set&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível iniciar o KIVO sem um servidor de exibição: %1</translation>
     </message>
 </context>
 </TS>
