@@ -6,7 +6,7 @@
     <message>
         <source>KIVO Settings</source>
         <extracomment>The settings window&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KIVO の設定</translation>
     </message>
 </context>
 <context>
@@ -14,38 +14,38 @@
     <message>
         <source>Failed to set launch at login: %1</source>
         <extracomment>%1 is the reason, such as a file that KIVO leaves as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時の起動を設定できませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>ApplicationInstance</name>
     <message>
         <source>cannot reach a running KIVO without a session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションバスがないため、実行中の KIVO に接続できません</translation>
     </message>
     <message>
         <source>cannot ask the session bus for KIVO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションバスに KIVO を問い合わせできません: %1</translation>
     </message>
     <message>
         <source>the running KIVO did not take the command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中の KIVO がコマンドを受け付けませんでした: %1</translation>
     </message>
     <message>
         <source>it did not answer within %1 s; the command is withdrawn and will not be carried out later</source>
         <extracomment>%1 is a number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒以内に応答がありませんでした。コマンドは取り消され、後から実行されることもありません</translation>
     </message>
 </context>
 <context>
     <name>ChatView</name>
     <message>
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>会話</translation>
     </message>
     <message>
         <source>Load earlier messages</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のメッセージを読み込む</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
     <message>
         <source>Could not read the server&apos;s answer: %1</source>
         <extracomment>%1 says what is wrong with the answer, such as &quot;data.messages[2].role must be a string, not a number&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答を読み取れませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -61,81 +61,81 @@
     <message>
         <source>KIVO lives in the tray. Without a command it starts, or opens the panel of the KIVO that runs already; the commands act on the KIVO that runs, and toggle and settings start it first if none does.</source>
         <extracomment>kivo --help; &quot;toggle&quot; and &quot;settings&quot; are commands and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KIVO はシステムトレイに常駐します。コマンドを指定しないと KIVO を起動するか、すでに実行中の KIVO のパネルを開きます。コマンドは実行中の KIVO に対して働き、toggle と settings は KIVO が実行されていなければ先に起動します。</translation>
     </message>
     <message>
         <source>command</source>
         <extracomment>kivo --help: the name of the argument</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コマンド</translation>
     </message>
     <message>
         <source>toggle: open or close the panel. settings: open the settings. quit: end KIVO.</source>
         <extracomment>kivo --help; &quot;toggle&quot;, &quot;settings&quot; and &quot;quit&quot; are the commands and stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>toggle: パネルを開く/閉じる。settings: 設定を開く。quit: KIVO を終了する。</translation>
     </message>
     <message>
         <source>one command at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>一度に指定できるコマンドは 1 つだけです</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なコマンド「%1」</translation>
     </message>
     <message>
         <source>kivo: %1 (see kivo --help)</source>
         <extracomment>%1 says what is wrong with the command line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kivo: %1 (kivo --help を参照してください)</translation>
     </message>
     <message>
         <source>KIVO is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>KIVO は実行されていません。</translation>
     </message>
 </context>
 <context>
     <name>ConnectionSettingsView</name>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>認証</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API キー</translation>
     </message>
     <message>
         <source>Hide API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API キーを隠す</translation>
     </message>
     <message>
         <source>Show API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API キーを表示</translation>
     </message>
     <message>
         <source>No secret service answered, so the key is kept only until KIVO quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>シークレットサービスが応答しないため、キーは KIVO を終了するまでしか保持されません。</translation>
     </message>
     <message>
         <source>To create an API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>API キーの作成方法:</translation>
     </message>
     <message>
         <source>1. Visit %1/settings#developer</source>
-        <translation type="unfinished"></translation>
+        <translation>1. %1/settings#developer を開きます</translation>
     </message>
     <message>
         <source>2. Type a memorable token name</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 覚えやすいトークン名を入力します</translation>
     </message>
     <message>
         <source>3. Press Generate Token</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 「Generate Token」を押します</translation>
     </message>
     <message>
         <source>4. Copy the token into the field above</source>
-        <translation type="unfinished"></translation>
+        <translation>4. トークンを上の欄にコピーします</translation>
     </message>
     <message>
         <source>Open Developer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>開発者設定を開く</translation>
     </message>
 </context>
 <context>
@@ -143,44 +143,44 @@
     <message>
         <source>Copy</source>
         <extracomment>A message&apos;s context menu: copies the selected text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Copy message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージをコピー</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Message</source>
         <extracomment>The accessible name of a message&apos;s context menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
 </context>
 <context>
     <name>Conversation</name>
     <message>
         <source>Please configure your API key in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定で API キーを設定してください</translation>
     </message>
     <message>
         <source>Failed to send message: %1</source>
         <extracomment>%1 is the reason, such as &quot;The request timed out&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メッセージを送信できませんでした: %1</translation>
     </message>
     <message>
         <source>Failed to load history: %1</source>
         <extracomment>%1 is the reason, such as &quot;The request timed out&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>履歴を読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>DBusNotifier</name>
     <message>
         <source>Open KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>KIVO を開く</translation>
     </message>
 </context>
 <context>
@@ -188,139 +188,139 @@
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <extracomment>DISPLAY and WAYLAND_DISPLAY are names of environment variables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY も WAYLAND_DISPLAY も設定されていません</translation>
     </message>
     <message>
         <source>kivo: cannot start KIVO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kivo: KIVO を起動できません: %1</translation>
     </message>
 </context>
 <context>
     <name>EmptyStateView</name>
     <message>
         <source>Start a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>会話を始めましょう</translation>
     </message>
     <message>
         <source>Type a message below to chat with KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>下にメッセージを入力して KIVO とチャットしましょう</translation>
     </message>
 </context>
 <context>
     <name>ErrorBanner</name>
     <message>
         <source>Dismiss error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーを閉じる</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>確認中...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Not tested</source>
-        <translation type="unfinished"></translation>
+        <translation>未テスト</translation>
     </message>
     <message>
         <source>Popover Size</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルのサイズ</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>Enable Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知を有効にする</translation>
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に起動</translation>
     </message>
     <message>
         <source>Global Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバルショートカット</translation>
     </message>
     <message>
         <source>Enable Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカットを有効にする</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>Bound: works in every application</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当て済み: すべてのアプリケーションで使えます</translation>
     </message>
     <message>
         <source>Waiting for the desktop to bind it...</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップによる割り当てを待っています...</translation>
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップでは利用できません: %1</translation>
     </message>
     <message>
         <source>Bind this command in the desktop&apos;s keyboard settings instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>代わりに、デスクトップのキーボード設定でこのコマンドを割り当ててください:</translation>
     </message>
     <message>
         <source>Command to bind</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当てるコマンド</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Copy command</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドをコピー</translation>
     </message>
     <message>
         <source>Copy the command to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドをクリップボードにコピーします</translation>
     </message>
     <message>
         <source>Connection Status</source>
-        <translation type="unfinished"></translation>
+        <translation>接続状態</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト</translation>
     </message>
     <message>
         <source>Quit KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>KIVO を終了</translation>
     </message>
 </context>
 <context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを押してください...</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
 </context>
 <context>
@@ -328,11 +328,11 @@
     <message>
         <source>Message KIVO...</source>
         <extracomment>The message field&apos;s placeholder; &quot;Message&quot; is a verb here</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KIVO にメッセージを送る...</translation>
     </message>
     <message>
         <source>Send message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージを送信</translation>
     </message>
 </context>
 <context>
@@ -340,29 +340,29 @@
     <message>
         <source>HTTP error: %1</source>
         <extracomment>%1 is the HTTP status code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HTTP エラー: %1</translation>
     </message>
     <message>
         <source>Invalid response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーからの応答が不正です</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>Failed to get tier</source>
         <extracomment>The service answers each message under a model tier, which KIVO reads and switches</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モデルのティアを取得できませんでした</translation>
     </message>
     <message>
         <source>Failed to set tier</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルのティアを変更できませんでした</translation>
     </message>
     <message>
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>セグメントの状態を取得できませんでした</translation>
     </message>
 </context>
 <context>
@@ -370,15 +370,15 @@
     <message>
         <source>You</source>
         <extracomment>Who wrote a message: the user</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>あなた</translation>
     </message>
     <message>
         <source>Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>コードをコピー</translation>
     </message>
     <message>
         <source>Copy message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージをコピー</translation>
     </message>
 </context>
 <context>
@@ -386,12 +386,12 @@
     <message>
         <source>This desktop shows no tray icon. Press %1 to open KIVO again.</source>
         <extracomment>%1 is a key combination such as ⌃⇧K</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップにはトレイアイコンが表示されません。KIVO を再び開くには %1 を押してください。</translation>
     </message>
     <message>
         <source>This desktop shows no tray icon. To open KIVO again, bind the command &quot;%1 toggle&quot; to a key in the desktop&apos;s keyboard settings.</source>
         <extracomment>%1 is the program&apos;s name; &quot;toggle&quot; is part of the command and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップにはトレイアイコンが表示されません。KIVO を再び開くには、デスクトップのキーボード設定でコマンド「%1 toggle」をキーに割り当ててください。</translation>
     </message>
 </context>
 <context>
@@ -399,26 +399,26 @@
     <message>
         <source>[ SEGMENT ACTIVE ]</source>
         <extracomment>Shown while the service works on a task of its own for the account</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[ セグメント実行中 ]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Copied</source>
         <extracomment>Said and shown for a moment after a copy to the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>KIVO replied: %1</source>
         <extracomment>Read out when a reply lands; %1 is the reply&apos;s beginning</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KIVO の返答: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <extracomment>Read out when the error banner shows; %1 is its text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1</translation>
     </message>
 </context>
 <context>
@@ -426,7 +426,7 @@
     <message>
         <source>Open or close the KIVO panel</source>
         <extracomment>The shortcut&apos;s description in the desktop&apos;s keyboard settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KIVO のパネルを開く/閉じる</translation>
     </message>
 </context>
 <context>
@@ -434,18 +434,18 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
 </context>
 <context>
@@ -453,42 +453,42 @@
     <message>
         <source>Failed to restore the model tier: %1</source>
         <extracomment>The service answers each message under a model tier and KIVO switches back afterwards; %1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モデルのティアを元に戻せませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>TransportError</name>
     <message>
         <source>The request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストがタイムアウトしました</translation>
     </message>
     <message>
         <source>The response is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>応答が大きすぎます</translation>
     </message>
     <message>
         <source>The API key contains a line break and cannot be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>API キーに改行が含まれているため送信できません</translation>
     </message>
     <message>
         <source>The server&apos;s answer could not be read: %1</source>
         <extracomment>%1 is the network library&apos;s reason, such as &quot;Decompression failed&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答を読み取れませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Open KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>KIVO を開く</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message>
         <source>Quit KIVO</source>
-        <translation type="unfinished"></translation>
+        <translation>KIVO を終了</translation>
     </message>
 </context>
 <context>
@@ -496,7 +496,7 @@
     <message>
         <source>cannot start KIVO without a display: %1</source>
         <extracomment>%1 says what is missing, such as &quot;neither DISPLAY nor WAYLAND_DISPLAY is set&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイがないため KIVO を起動できません: %1</translation>
     </message>
 </context>
 </TS>
