@@ -330,7 +330,8 @@ void AppDelegate::openSettings() {
     }
     auto *window = new QQuickWindow;
     m_settingsWindow = window;
-    window->setTitle(QStringLiteral("KIVO Settings"));
+    //: The settings window's title
+    window->setTitle(tr("KIVO Settings"));
     window->setColor(QGuiApplication::palette().color(QPalette::Window));
     window->setMinimumSize(settingsSize);
     window->setMaximumSize(settingsSize);

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -14,29 +15,36 @@ void printTo(std::FILE *stream, const QString &text) {
 std::expected<ApplicationInstance::Command, QString> CommandLine::parse(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("KIVO lives in the tray. Without a command it starts, or opens the panel of the KIVO that "
-                       "runs already; the commands act on the KIVO that runs, and toggle and settings start it "
-                       "first if none does."));
+        //: kivo --help; "toggle" and "settings" are commands and stay as they are
+        QCoreApplication::translate("CommandLine",
+                                    "KIVO lives in the tray. Without a command it starts, or opens the panel of the "
+                                    "KIVO that runs already; the commands act on the KIVO that runs, and toggle and "
+                                    "settings start it first if none does."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("toggle: open or close the panel. settings: open the settings. "
-                                                "quit: end KIVO."),
-                                 QStringLiteral("[toggle|settings|quit]"));
+    parser.addPositionalArgument(
+        //: kivo --help: the name of the argument
+        QCoreApplication::translate("CommandLine", "command"),
+        //: kivo --help; "toggle", "settings" and "quit" are the commands and stay as they are
+        QCoreApplication::translate("CommandLine",
+                                    "toggle: open or close the panel. settings: open the settings. quit: end KIVO."),
+        QStringLiteral("[toggle|settings|quit]"));
     parser.process(arguments);
 
     const QStringList commands = parser.positionalArguments();
     if (commands.isEmpty())
         return ApplicationInstance::Command::Start;
     if (commands.size() > 1)
-        return std::unexpected(QStringLiteral("one command at a time"));
+        return std::unexpected(QCoreApplication::translate("CommandLine", "one command at a time"));
     if (const auto command = ApplicationInstance::commandForAction(commands.constFirst()))
         return *command;
-    return std::unexpected(QStringLiteral("unknown command \"%1\"").arg(commands.constFirst()));
+    return std::unexpected(
+        QCoreApplication::translate("CommandLine", "unknown command \"%1\"").arg(commands.constFirst()));
 }
 
 int CommandLine::refuse(const QString &error) {
-    printTo(stderr, QStringLiteral("kivo: %1 (see kivo --help)").arg(error));
+    //: %1 says what is wrong with the command line
+    printTo(stderr, QCoreApplication::translate("CommandLine", "kivo: %1 (see kivo --help)").arg(error));
     return 1;
 }
 
@@ -60,7 +68,7 @@ std::optional<int> CommandLine::finish(ApplicationInstance::Command command,
     }
     // Quitting never starts KIVO: none running is what was asked for.
     if (command == ApplicationInstance::Command::Quit) {
-        printTo(stdout, QStringLiteral("KIVO is not running."));
+        printTo(stdout, QCoreApplication::translate("CommandLine", "KIVO is not running."));
         return 0;
     }
     printTo(stderr, QStringLiteral("kivo: ") + notStarted);

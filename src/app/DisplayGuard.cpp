@@ -1,6 +1,7 @@
 #include "DisplayGuard.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QStringView>
 #include <QtGlobal>
@@ -20,6 +21,7 @@ struct HeldMessage {
 std::mutex s_mutex;
 QtMessageHandler s_previous = nullptr;
 QList<HeldMessage> s_held;
+QString s_failureLine;
 
 // Whether every platform of a list such as "wayland;xcb" (each with its options after a colon) connects to a
 // display server; Qt's default does.
@@ -44,7 +46,7 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
                 break;
             }
         }
-        std::fprintf(stderr, "kivo: cannot start KIVO: %s\n", qPrintable(reason));
+        std::fprintf(stderr, "%s\n", qPrintable(s_failureLine.arg(reason)));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -63,10 +65,12 @@ QString DisplayGuard::missingDisplay(int argc, char **argv) {
     if (!needsDisplay(platform) || !qEnvironmentVariableIsEmpty("DISPLAY") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
-    return QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    //: DISPLAY and WAYLAND_DISPLAY are names of environment variables
+    return QCoreApplication::translate("DisplayGuard", "neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
-DisplayGuard::DisplayGuard() {
+DisplayGuard::DisplayGuard(const QString &failureLine) {
+    s_failureLine = failureLine;
     s_previous = qInstallMessageHandler(hold);
 }
 

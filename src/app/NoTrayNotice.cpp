@@ -1,10 +1,17 @@
 #include "NoTrayNotice.h"
 
+#include <QCoreApplication>
+
 QString NoTrayNotice::panelText(const std::optional<QString> &shortcut, const QString &command) {
     if (shortcut)
-        return QStringLiteral("This desktop shows no tray icon. Press %1 to open KIVO again.").arg(*shortcut);
-    return QStringLiteral("This desktop shows no tray icon. To open KIVO again, bind the command \"%1 toggle\" to "
-                          "a key in the desktop's keyboard settings.")
+        //: %1 is a key combination such as ⌃⇧K
+        return QCoreApplication::translate("NoTrayNotice",
+                                           "This desktop shows no tray icon. Press %1 to open KIVO again.")
+            .arg(*shortcut);
+    //: %1 is the program's name; "toggle" is part of the command and stays as it is
+    return QCoreApplication::translate("NoTrayNotice",
+                                       "This desktop shows no tray icon. To open KIVO again, bind the command \"%1 "
+                                       "toggle\" to a key in the desktop's keyboard settings.")
         .arg(command);
 }
 

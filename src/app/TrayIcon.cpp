@@ -48,10 +48,10 @@ TrayIcon::TrayIcon(QDBusConnection bus, QObject *parent)
     : QObject(parent), m_bus(std::move(bus)), m_watch(new StatusNotifierWatch(m_bus, this)),
       m_menu(std::make_unique<QMenu>()) {
     // Some tray hosts open only the menu on a left click, so everything is reachable from it.
-    connect(m_menu->addAction(QStringLiteral("Open KIVO")), &QAction::triggered, this, &TrayIcon::openRequested);
-    connect(m_menu->addAction(QStringLiteral("Settings…")), &QAction::triggered, this, &TrayIcon::settingsRequested);
+    connect(m_menu->addAction(tr("Open KIVO")), &QAction::triggered, this, &TrayIcon::openRequested);
+    connect(m_menu->addAction(tr("Settings…")), &QAction::triggered, this, &TrayIcon::settingsRequested);
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Quit KIVO")), &QAction::triggered, this, &TrayIcon::quitRequested);
+    connect(m_menu->addAction(tr("Quit KIVO")), &QAction::triggered, this, &TrayIcon::quitRequested);
     connect(m_watch, &StatusNotifierWatch::changed, this, &TrayIcon::update);
     // The menu, a widget, hears of every change of the application's palette.
     m_menu->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include "KeychainSecretStore.h"
 #include "LaunchToken.h"
 #include "QuitGuard.h"
+#include "Translations.h"
 #include "UnixSignalWatcher.h"
 #include "XdgAutostart.h"
 
@@ -45,24 +46,29 @@ void nameTheApplication() {
 }
 
 // Without a display KIVO cannot start, yet --help, --version and the commands for a KIVO that runs need none.
-int handOverWithoutDisplay(int argc, char *argv[], const LaunchToken &launchToken, const QString &missing) {
+int handOverWithoutDisplay(int argc, char *argv[], const LaunchToken &launchToken, Translations &translations) {
     QCoreApplication app(argc, argv);
+    translations.install();
     nameTheApplication();
     const auto command = CommandLine::parse(QCoreApplication::arguments());
     if (!command)
         return CommandLine::refuse(command.error());
     ApplicationInstance instance(appId, QDBusConnection::sessionBus());
     const auto handedOver = instance.handOver(*command, launchToken, false, commandTimeout());
-    return CommandLine::finish(*command, handedOver, QStringLiteral("cannot start KIVO without a display: ") + missing)
-        .value_or(1);
+    //: %1 says what is missing, such as "neither DISPLAY nor WAYLAND_DISPLAY is set"
+    const QString notStarted = QCoreApplication::translate("main", "cannot start KIVO without a display: %1")
+                                   .arg(DisplayGuard::missingDisplay(argc, argv));
+    return CommandLine::finish(*command, handedOver, notStarted).value_or(1);
 }
 } // namespace
 
 int main(int argc, char *argv[]) {
     // Before the application exists: on X11 Qt takes the startup id for itself when it connects.
     const LaunchToken launchToken = LaunchToken::fromEnvironment();
-    if (const QString missing = DisplayGuard::missingDisplay(argc, argv); !missing.isEmpty())
-        return handOverWithoutDisplay(argc, argv, launchToken, missing);
+    // Before the application too: a display that cannot be reached is told in the user's language.
+    Translations translations;
+    if (!DisplayGuard::missingDisplay(argc, argv).isEmpty())
+        return handOverWithoutDisplay(argc, argv, launchToken, translations);
 
     // For a small panel the software renderer starts much sooner and needs far less memory than
     // OpenGL; it has to be chosen before any window exists.
@@ -71,10 +77,11 @@ int main(int argc, char *argv[]) {
     // Widgets for the tray icon's menu.
     std::optional<QApplication> application;
     {
-        const DisplayGuard guard;
+        const DisplayGuard guard(translations.text("DisplayGuard", DisplayGuard::failureLine));
         application.emplace(argc, argv);
     }
     QApplication &app = *application;
+    translations.install();
     LaunchToken::clearEnvironment();
     nameTheApplication();
     QApplication::setDesktopFileName(appId);

@@ -68,9 +68,8 @@ QCoro::Task<std::expected<ServiceAnswer, TransportError>> KIVOClient::send(QStri
                                                                            ServiceRequest request) {
     // A line break in a header value would end the header and let the key's text add headers of its own.
     if (apiKey.contains(u'\r') || apiKey.contains(u'\n') || apiKey.contains(QChar(u'\0')))
-        co_return std::unexpected(
-            TransportError{QNetworkReply::ProtocolInvalidOperationError,
-                           QStringLiteral("The API key contains a line break and cannot be sent")});
+        co_return std::unexpected(TransportError{QNetworkReply::ProtocolInvalidOperationError,
+                                                 QString::fromUtf8(TransportText::lineBreakInKey)});
     const QNetworkRequest networkRequest = request.toNetworkRequest(serverURL, apiKey);
     QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(request.method == ServiceRequest::Method::Get
                                                                        ? network()->get(networkRequest)
@@ -131,7 +130,8 @@ QCoro::Task<Result<QList<Message>>> KIVOClient::fetchHistory(QString serverURL, 
     if (!history)
         co_return std::unexpected(history.error());
     if (!history->success || !history->data)
-        co_return std::unexpected(KIVOError::apiError(history->errorMessageOr(QStringLiteral("Unknown error"))));
+        co_return std::unexpected(
+            KIVOError::apiError(history->errorMessageOr(QString::fromUtf8(KIVOError::unknownError))));
     // A page holds at most what was asked for; the service sends the newest first, so those stay.
     QList<HistoryMessage> &messages = history->data->messages;
     if (messages.size() > std::max(limit, 0))
@@ -150,7 +150,7 @@ QCoro::Task<Result<QString>> KIVOClient::getTier(QString serverURL, QString apiK
         co_return *tier->data->tier;
     }
     kivoLog(QStringLiteral("Failed to get tier: ") + tier->errorMessageOr(QStringLiteral("unknown")));
-    co_return std::unexpected(KIVOError::apiError(tier->errorMessageOr(QStringLiteral("Failed to get tier"))));
+    co_return std::unexpected(KIVOError::apiError(tier->errorMessageOr(QString::fromUtf8(KIVOError::getTierFailed))));
 }
 
 QCoro::Task<Result<void>> KIVOClient::setTier(QString serverURL, QString apiKey, QString tier) {
@@ -165,7 +165,8 @@ QCoro::Task<Result<void>> KIVOClient::setTier(QString serverURL, QString apiKey,
         co_return {};
     }
     kivoLog(QStringLiteral("Failed to set tier: ") + response->errorMessageOr(QStringLiteral("unknown")));
-    co_return std::unexpected(KIVOError::apiError(response->errorMessageOr(QStringLiteral("Failed to set tier"))));
+    co_return std::unexpected(
+        KIVOError::apiError(response->errorMessageOr(QString::fromUtf8(KIVOError::setTierFailed))));
 }
 
 QCoro::Task<Result<bool>> KIVOClient::getSegmentStatus(QString serverURL, QString apiKey) {
@@ -176,7 +177,7 @@ QCoro::Task<Result<bool>> KIVOClient::getSegmentStatus(QString serverURL, QStrin
     if (segment->success && segment->data)
         co_return segment->data->hasActiveSegment;
     co_return std::unexpected(
-        KIVOError::apiError(segment->errorMessageOr(QStringLiteral("Failed to get segment status"))));
+        KIVOError::apiError(segment->errorMessageOr(QString::fromUtf8(KIVOError::segmentStatusFailed))));
 }
 
 QCoro::Task<Result<ChatResponse>> KIVOClient::postChat(QString serverURL, QString apiKey, QString message) {
@@ -190,7 +191,7 @@ QCoro::Task<Result<ChatResponse>> KIVOClient::postChat(QString serverURL, QStrin
 Result<QString> KIVOClient::extractReply(const ChatResponse &response) {
     if (response.success && response.data)
         return stripEmotionTags(response.data->response);
-    return std::unexpected(KIVOError::apiError(response.errorMessageOr(QStringLiteral("Unknown error"))));
+    return std::unexpected(KIVOError::apiError(response.errorMessageOr(QString::fromUtf8(KIVOError::unknownError))));
 }
 
 void KIVOClient::abortRequests() {

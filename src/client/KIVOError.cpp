@@ -1,5 +1,7 @@
 #include "KIVOError.h"
 
+#include <QCoreApplication>
+
 KIVOError::KIVOError(Kind kind, int statusCode, QString message)
     : m_kind(kind), m_statusCode(statusCode), m_message(std::move(message)) {}
 
@@ -18,13 +20,15 @@ KIVOError KIVOError::invalidResponse() {
 QString KIVOError::description() const {
     switch (m_kind) {
     case Kind::HttpError:
-        return QStringLiteral("HTTP error: %1").arg(m_statusCode);
+        //: %1 is the HTTP status code
+        return QCoreApplication::translate("KIVOError", "HTTP error: %1").arg(m_statusCode);
     case Kind::ApiError:
-        return m_message;
+        // The service's own message passes as it is; only KIVO's stand-ins for a missing one have translations.
+        return QCoreApplication::translate("KIVOError", m_message.toUtf8().constData());
     case Kind::InvalidResponse:
         break;
     }
-    return QStringLiteral("Invalid response from server");
+    return QCoreApplication::translate("KIVOError", "Invalid response from server");
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "ReplyBounds.h"
 
+#include "ClientError.h"
+
 #include <utility>
 
 namespace {
@@ -17,7 +19,7 @@ ReplyBounds::ReplyBounds(QNetworkReply *reply, std::chrono::milliseconds deadlin
     QMetaObject::invokeMethod(
         this, [reply] { reply->setReadBufferSize(readBufferBytes); }, Qt::QueuedConnection);
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { stop(QStringLiteral("The request timed out")); });
+    connect(&m_deadline, &QTimer::timeout, this, [this] { stop(QString::fromUtf8(TransportText::timedOut)); });
     m_deadline.start(deadline);
     connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyBounds::checkAnnouncedLength);
     connect(reply, &QNetworkReply::readyRead, this, &ReplyBounds::readArrived);
@@ -27,7 +29,7 @@ ReplyBounds::ReplyBounds(QNetworkReply *reply, std::chrono::milliseconds deadlin
 void ReplyBounds::checkAnnouncedLength() {
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > m_maxBytes)
-        stop(QStringLiteral("The response is too large"));
+        stop(QString::fromUtf8(TransportText::tooLarge));
 }
 
 void ReplyBounds::readArrived() {
@@ -39,7 +41,7 @@ void ReplyBounds::readArrived() {
     m_body += m_reply->read(qMin(m_reply->bytesAvailable(), m_maxBytes + 1 - m_body.size()));
     if (m_body.size() > m_maxBytes) {
         m_body.clear();
-        stop(QStringLiteral("The response is too large"));
+        stop(QString::fromUtf8(TransportText::tooLarge));
     }
 }
 

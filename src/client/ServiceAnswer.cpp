@@ -13,13 +13,13 @@ bool isStatusError(QNetworkReply::NetworkError code, const QVariant &status) {
 
 QString transportText(const QNetworkReply &reply, const QVariant &status) {
     if (reply.error() == QNetworkReply::TimeoutError)
-        return QStringLiteral("The request timed out");
+        return QString::fromUtf8(TransportText::timedOut);
     QString text = reply.errorString().trimmed();
     // The answer began but its body could not be read (Qt says "Decompression failed: " and the like).
     if (status.isValid()) {
         if (text.endsWith(u':'))
             text.chop(1);
-        return QStringLiteral("The server's answer could not be read: ") + text;
+        return QString::fromUtf8(TransportText::unreadable).arg(text);
     }
     return text;
 }

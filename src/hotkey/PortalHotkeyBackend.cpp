@@ -5,6 +5,7 @@
 #include "PortalShortcut.h"
 #include "ShortcutText.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroDBusPendingReply>
 #include <QCoro/QCoroSignal>
 #include <QDBusError>
@@ -49,7 +50,9 @@ QVariantMap sessionOptions(int token) {
 QVariantList bindArguments(const QString &session, const QString &trigger) {
     const QList<PortalShortcut> shortcuts{
         {shortcutId,
-         {{QStringLiteral("description"), QStringLiteral("Open or close the KIVO panel")},
+         //: The shortcut's description in the desktop's keyboard settings
+         {{QStringLiteral("description"),
+           QCoreApplication::translate("PortalHotkeyBackend", "Open or close the KIVO panel")},
           {QStringLiteral("preferred_trigger"), trigger}}},
     };
     return {QVariant::fromValue(QDBusObjectPath(session)), QVariant::fromValue(shortcuts), QString()};

@@ -17,7 +17,6 @@ namespace {
 AppState *s_shared = nullptr;
 
 const QString titleText = QStringLiteral("KIVO");
-const QString loginItemFailedText = QStringLiteral("Failed to set launch at login: ");
 
 using namespace ModifierTable;
 
@@ -384,9 +383,12 @@ void AppState::setupHotkey() {
 
 void AppState::registerLoginItem(bool enabled) {
     const std::expected<void, QString> result = m_loginItem->setEnabled(enabled);
-    const QString error = result ? QString() : loginItemFailedText + result.error();
-    if (!error.isEmpty()) {
-        kivoLogLine(error);
+    // The log keeps the English text; the settings show it in the user's language.
+    QString error;
+    if (!result) {
+        kivoLogLine(QStringLiteral("Failed to set launch at login: ") + result.error());
+        //: %1 is the reason, such as a file that KIVO leaves as it is
+        error = tr("Failed to set launch at login: %1").arg(result.error());
     }
     if (assign(m_loginItemError, error)) {
         Q_EMIT loginItemErrorChanged();

@@ -9,10 +9,6 @@
 #include <utility>
 
 namespace {
-const QString noApiKeyText = QStringLiteral("Please configure your API key in Settings");
-const QString sendFailedText = QStringLiteral("Failed to send message: ");
-const QString historyFailedText = QStringLiteral("Failed to load history: ");
-
 constexpr int historyLimit = 60;
 constexpr int initialVisibleMessageCount = 20;
 } // namespace
@@ -41,7 +37,7 @@ QCoro::Task<> Conversation::sendMessage(QString text) {
         co_return;
     }
     if (apiKey.isEmpty()) {
-        showError(noApiKeyText);
+        showError(tr("Please configure your API key in Settings"));
         setIsSending(false);
         co_return;
     }
@@ -77,7 +73,8 @@ QCoro::Task<> Conversation::sendMessage(QString text) {
             m_window->append(Message::make(Message::Role::Assistant, **reply));
             m_context.replied(**reply);
         } else {
-            errors.append(sendFailedText + reply->error().description());
+            //: %1 is the reason, such as "The request timed out"
+            errors.append(tr("Failed to send message: %1").arg(reply->error().description()));
         }
         // A tier left switched is said last, so that it stays in the banner; after a failed send,
         // once the send's own failure has had its time.
@@ -103,7 +100,8 @@ QCoro::Task<> Conversation::loadHistory() {
         co_return;
     }
     if (!history) {
-        showError(historyFailedText + history.error().description());
+        //: %1 is the reason, such as "The request timed out"
+        showError(tr("Failed to load history: %1").arg(history.error().description()));
         co_return;
     }
     // The service sends the newest first; the list runs oldest to newest.

@@ -8,7 +8,6 @@
 
 namespace {
 const QString tierKey = QStringLiteral("tierToRestore");
-const QString restoreFailedText = QStringLiteral("Failed to restore the model tier: ");
 } // namespace
 
 TierRestore::TierRestore(QSettings &settings, KIVOClient &client, QString serverURL, KeySource key, QObject *parent)
@@ -16,7 +15,8 @@ TierRestore::TierRestore(QSettings &settings, KIVOClient &client, QString server
       m_key(std::move(key)) {}
 
 QString TierRestore::failureText(const ClientError &error) {
-    return restoreFailedText + error.description();
+    //: The service answers each message under a model tier and KIVO switches back afterwards; %1 is the reason
+    return tr("Failed to restore the model tier: %1").arg(error.description());
 }
 
 bool TierRestore::hasTier() const {

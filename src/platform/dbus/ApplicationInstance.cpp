@@ -90,11 +90,10 @@ std::expected<ApplicationInstance::HandOver, QString> ApplicationInstance::handO
                                                                                     std::chrono::milliseconds timeout) {
     if (command == Command::Quit || !mayStart) {
         if (!m_bus.isConnected())
-            return std::unexpected(QStringLiteral("cannot reach a running KIVO without a session bus"));
+            return std::unexpected(tr("cannot reach a running KIVO without a session bus"));
         const QDBusReply<bool> running = m_bus.interface()->isServiceRegistered(m_appId);
         if (!running.isValid())
-            return std::unexpected(
-                QStringLiteral("cannot ask the session bus for KIVO: %1").arg(running.error().message()));
+            return std::unexpected(tr("cannot ask the session bus for KIVO: %1").arg(running.error().message()));
         if (!running.value())
             return HandOver::NotRunning;
     } else {
@@ -110,7 +109,7 @@ std::expected<ApplicationInstance::HandOver, QString> ApplicationInstance::handO
     }
     const auto sent = QCoro::waitFor(send(m_bus, m_appId, command, token, timeout));
     if (!sent)
-        return std::unexpected(QStringLiteral("the running KIVO did not take the command: %1").arg(sent.error()));
+        return std::unexpected(tr("the running KIVO did not take the command: %1").arg(sent.error()));
     return HandOver::HandedOver;
 }
 
@@ -141,8 +140,9 @@ QCoro::Task<std::expected<void, QString>> ApplicationInstance::send(QDBusConnect
             co_return std::expected<void, QString>();
     }
     if (reply.errorName() == QDBusError::errorString(QDBusError::NoReply))
-        co_return std::unexpected(QStringLiteral("it did not answer within %1 s; the command is withdrawn and will "
-                                                 "not be carried out later")
+        //: %1 is a number of seconds
+        co_return std::unexpected(tr("it did not answer within %1 s; the command is withdrawn and will not be carried "
+                                     "out later")
                                       .arg(std::chrono::duration<double>(timeout).count()));
     co_return std::unexpected(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
 }

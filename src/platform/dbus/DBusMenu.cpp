@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDBusConnection>
 #include <QDBusMetaType>
+#include <QGuiApplication>
 
 DBusMenu::DBusMenu(QList<QAction *> actions, QObject *parent) : QObject(parent) {
     qDBusRegisterMetaType<DBusMenuLayoutItem>();
@@ -40,6 +41,10 @@ QVariantMap DBusMenu::properties(int id, const QStringList &names) const {
         if (all.contains(name))
             wanted.insert(name, all.value(name));
     return wanted;
+}
+
+QString DBusMenu::textDirection() const {
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
 }
 
 std::optional<DBusMenuLayoutItem> DBusMenu::layout(int parentId, int recursionDepth,

@@ -35,7 +35,8 @@ public:
     static constexpr qsizetype maxPropertyNamesPerCall = 64;
 
     uint version() const { return 3; }
-    QString textDirection() const { return QStringLiteral("ltr"); }
+    // The application's: "rtl" in a right-to-left language, so that the host lays the menu out as KIVO does.
+    QString textDirection() const;
     QString status() const { return QStringLiteral("normal"); }
     QStringList iconThemePath() const { return {}; }
 

@@ -69,7 +69,9 @@ QCoro::Task<> DBusNotifier::post(QString identifier, QString title, QString body
         {QStringLiteral("desktop-entry"), m_desktopEntry},
         {QStringLiteral("sound-name"), QStringLiteral("message-new-instant")},
     };
-    const QStringList actions = clickable ? QStringList{defaultAction, QStringLiteral("Open KIVO")} : QStringList();
+    QStringList actions;
+    if (clickable)
+        actions << defaultAction << tr("Open KIVO");
     call << QStringLiteral("KIVO") << quint32(0) << m_desktopEntry << title << (markup ? body.toHtmlEscaped() : body)
          << actions << hints << qint32(-1);
     const QDBusPendingCall pending = m_bus.asyncCall(call);

@@ -197,7 +197,7 @@ Item {
         onHeightChanged: Qt.callLater(repin)
 
         Accessible.role: Accessible.List
-        Accessible.name: "Conversation"
+        Accessible.name: qsTr("Conversation")
 
         model: ConversationModel {
             id: messages
@@ -272,7 +272,7 @@ Item {
                 width: list.width - 2 * chat.inset
                 height: loadMoreText.implicitHeight
                 visible: AppState.visibleMessageCount < AppState.messageCount
-                accessibleName: "Load earlier messages"
+                accessibleName: qsTr("Load earlier messages")
                 onClicked: chat.loadEarlierMessages()
                 // Down goes back to the oldest message shown.
                 Keys.onDownPressed: chat.focusMessage(messages.idOfMessage(messages.messageCount() - 1))
@@ -280,7 +280,7 @@ Item {
                 Text {
                     id: loadMoreText
                     width: parent.width
-                    text: "Load earlier messages"
+                    text: qsTr("Load earlier messages")
                     textFormat: Text.PlainText
                     font: Theme.caption
                     color: Theme.secondary

@@ -52,7 +52,8 @@ Item {
     }
 
     property int current: 0
-    readonly property var entries: ["Copy", "Copy message", "Select All"]
+    //: A message's context menu: copies the selected text
+    readonly property var entries: [qsTr("Copy"), qsTr("Copy message"), qsTr("Select All")]
 
     visible: false
     width: box.width
@@ -79,7 +80,8 @@ Item {
         border.width: 1
         border.color: Theme.quaternary
         Accessible.role: Accessible.PopupMenu
-        Accessible.name: "Message"
+        //: The accessible name of a message's context menu
+        Accessible.name: qsTr("Message")
 
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Escape || event.key === Qt.Key_Menu || event.key === Qt.Key_Tab) {

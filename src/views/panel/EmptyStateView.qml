@@ -21,7 +21,7 @@ Item {
         Text {
             width: Math.min(implicitWidth, empty.width - 32)
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Start a conversation"
+            text: qsTr("Start a conversation")
             textFormat: Text.PlainText
             font: Theme.headline
             color: Theme.secondary
@@ -32,7 +32,7 @@ Item {
         Text {
             width: Math.min(implicitWidth, empty.width - 32)
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Type a message below to chat with KIVO"
+            text: qsTr("Type a message below to chat with KIVO")
             textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.tertiary

@@ -52,7 +52,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 16
         height: 16
-        accessibleName: "Dismiss error"
+        accessibleName: qsTr("Dismiss error")
         onClicked: banner.dismiss()
 
         SymbolImage {

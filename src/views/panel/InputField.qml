@@ -146,7 +146,8 @@ Item {
                 selectByMouse: true
                 activeFocusOnTab: true
                 Accessible.role: Accessible.EditableText
-                Accessible.name: "Message KIVO..."
+                //: The message field's placeholder; "Message" is a verb here
+                Accessible.name: qsTr("Message KIVO...")
                 Accessible.description: field.announcement
 
                 // Tab moves on, as everywhere else in the panel, rather than typing a tab.
@@ -182,7 +183,7 @@ Item {
                     objectName: "inputPlaceholder"
                     anchors.fill: parent
                     visible: area.length === 0 && area.preeditText.length === 0
-                    text: "Message KIVO..."
+                    text: qsTr("Message KIVO...")
                     textFormat: Text.PlainText
                     font: area.font
                     color: Theme.tertiary
@@ -205,7 +206,7 @@ Item {
             activeFocusOnTab: false
             // Dimmed by its colour, not by the button's own fading.
             opacity: 1
-            accessibleName: "Send message"
+            accessibleName: qsTr("Send message")
             onClicked: field.sendMessage()
 
             SymbolImage {

@@ -45,6 +45,9 @@ Item {
     signal textPressed
 
     readonly property bool isUser: role === "user"
+    // The user's bubbles stand at the end of the line: on the right, or on the left in a mirrored panel. The text
+    // inside keeps its own direction.
+    readonly property bool onRight: isUser !== LayoutMirroring.enabled
     // The other side always keeps at least 40 free, plus the row spacing of 8.
     readonly property real maxBubbleWidth: Math.max(0, width - 48)
     readonly property real bubbleWidth: whole ? Math.min(naturalTextWidth + codeInset * 2, maxBubbleWidth - 24) + 24 : maxBubbleWidth
@@ -80,7 +83,8 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: content
-    Accessible.description: isUser ? "You" : "KIVO"
+    //: Who wrote a message: the user
+    Accessible.description: isUser ? qsTr("You") : "KIVO"
     Accessible.ignored: !lastSegment
     Accessible.focusable: lastSegment
 
@@ -89,7 +93,7 @@ Item {
     Item {
         id: slice
         objectName: "bubble"
-        x: row.isUser ? row.width - width : 0
+        x: row.onRight ? row.width - width : 0
         y: row.gap
         width: row.bubbleWidth
         height: (row.firstSegment ? 8 : 0) + row.codeTop + textEdit.height + row.codeBottom + (row.lastSegment ? 8 : 0)
@@ -253,13 +257,13 @@ Item {
             y: codeBackground.y + 4
             width: copyCodeText.implicitWidth
             height: visible ? copyCodeText.implicitHeight : 0
-            accessibleName: "Copy code"
+            accessibleName: qsTr("Copy code")
             activeFocusOnTab: false
             onClicked: row.copyRequested(row.codeText)
 
             Text {
                 id: copyCodeText
-                text: "Copy code"
+                text: qsTr("Copy code")
                 textFormat: Text.PlainText
                 font: Theme.caption
                 color: row.isUser ? Theme.white : Theme.accent
@@ -271,12 +275,12 @@ Item {
     PanelButton {
         objectName: "copyMessageButton"
         visible: row.lastSegment && row.showsCopyButton
-        x: row.isUser ? slice.x - width - 6 : slice.x + slice.width + 6
+        x: row.onRight ? slice.x - width - 6 : slice.x + slice.width + 6
         y: slice.y + slice.height - height - 2
         width: 16
         height: 16
-        accessibleName: "Copy message"
-        toolTip: "Copy message"
+        accessibleName: qsTr("Copy message")
+        toolTip: qsTr("Copy message")
         activeFocusOnTab: false
         onClicked: row.copyMessageRequested()
 

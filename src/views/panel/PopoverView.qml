@@ -21,6 +21,9 @@ Rectangle {
     border.width: 1
     border.color: Theme.quaternary
     focus: true
+    // A right-to-left language (its translation sets the application's direction) mirrors the whole panel.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // Switched off rather than overridden in the conversation: an accessibility bridge (AT-SPI) hands key presses
     // back to the window as posted events, and for those Qt asks only the focused message, not the list around
@@ -49,7 +52,8 @@ Rectangle {
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             visible: AppState.hasActiveSegment
-            text: "[ SEGMENT ACTIVE ]"
+            //: Shown while the service works on a task of its own for the account
+            text: qsTr("[ SEGMENT ACTIVE ]")
             textFormat: Text.PlainText
             font: Theme.caption2
             color: Theme.cyan
@@ -65,8 +69,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            accessibleName: "Settings"
-            toolTip: "Settings"
+            accessibleName: qsTr("Settings")
+            toolTip: qsTr("Settings")
             onClicked: root.openSettings()
 
             SymbolImage {
@@ -130,7 +134,8 @@ Rectangle {
         onCopied: {
             copiedNote.visible = true;
             copiedTimer.restart();
-            root.announce("Copied");
+            //: Said and shown for a moment after a copy to the clipboard
+            root.announce(qsTr("Copied"));
         }
         // A reply that lands while the panel is open is read out: the first 300 characters, cut between
         // characters rather than inside one.
@@ -141,7 +146,8 @@ Rectangle {
             const last = start.charCodeAt(start.length - 1);
             if (last >= 0xd800 && last < 0xdc00)
                 start = start.slice(0, -1);
-            root.announce("KIVO replied: " + start);
+            //: Read out when a reply lands; %1 is the reply's beginning
+            root.announce(qsTr("KIVO replied: %1").arg(start));
         }
     }
 
@@ -149,7 +155,8 @@ Rectangle {
         target: AppState
         function onShowErrorChanged() {
             if (AppState.showError && AppState.hasErrorMessage)
-                root.announce("Error: " + AppState.errorMessage);
+                //: Read out when the error banner shows; %1 is its text
+                root.announce(qsTr("Error: %1").arg(AppState.errorMessage));
         }
     }
 
@@ -169,12 +176,12 @@ Rectangle {
         border.width: 1
         border.color: Theme.quaternary
         Accessible.role: Accessible.StaticText
-        Accessible.name: "Copied"
+        Accessible.name: qsTr("Copied")
 
         Text {
             id: copiedText
             anchors.centerIn: parent
-            text: "Copied"
+            text: qsTr("Copied")
             textFormat: Text.PlainText
             font: Theme.caption
             color: Theme.primary

@@ -10,6 +10,9 @@ Pane {
     implicitWidth: 450
     implicitHeight: 350
     padding: 0
+    // A right-to-left language (its translation sets the application's direction) mirrors the whole window.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // The name the program runs under, shown in the command to bind to a key.
     property string command: "kivo"
@@ -42,9 +45,11 @@ Pane {
 
             Repeater {
                 model: [{
+                        "key": "General",
                         "title": qsTr("General"),
                         "icon": "gear"
                     }, {
+                        "key": "Connection",
                         "title": qsTr("Connection"),
                         "icon": "network"
                     }]
@@ -54,7 +59,7 @@ Pane {
 
                     required property var modelData
 
-                    objectName: modelData.title + "Tab"
+                    objectName: modelData.key + "Tab"
                     text: modelData.title
                     Accessible.name: text
                     topPadding: 4
@@ -64,7 +69,7 @@ Pane {
                         spacing: 2
 
                         SymbolImage {
-                            objectName: tab.modelData.title + "TabIcon"
+                            objectName: tab.modelData.key + "TabIcon"
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 18
                             height: 18

@@ -37,6 +37,8 @@ class KivoTestCase(unittest.TestCase):
     test failed."""
 
     store_key = True
+    # Variables KIVO starts with besides the session's own, such as its language.
+    app_env = {}
     # The icon docked in the XEmbed tray; None where the test has another kind of tray or none.
     icon = None
 
@@ -50,7 +52,7 @@ class KivoTestCase(unittest.TestCase):
             keyring.store(os.environ.get("KIVO_KEYCHAIN_SERVICE", "KIVO"), API_KEY_ENTRY, self.service.key)
 
         self.start_tray()
-        self.app = App(os.environ["KIVO_DEV_BINARY"], os.path.join(self.artefacts, "kivo.log"))
+        self.app = App(os.environ["KIVO_DEV_BINARY"], os.path.join(self.artefacts, "kivo.log"), self.app_env)
         self.addCleanup(self._finish)
         self.wait_for_icon()
         self.accessible_app = accessibility.wait_for_application(self.app.pid)

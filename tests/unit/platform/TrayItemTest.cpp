@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDBusArgument>
 #include <QDBusMetaType>
+#include <QGuiApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,6 +114,15 @@ private Q_SLOTS:
         QCOMPARE(layout->properties.keys(), keys);
         for (int index = 0; index < layout->children.size(); ++index)
             QCOMPARE(layout->children[index].id, index + 1);
+    }
+
+    // The host lays the menu out in the application's direction, which a right-to-left language sets.
+    void textDirectionFollowsTheApplication() {
+        DBusMenu menu(actions());
+        QCOMPARE(menu.textDirection(), QStringLiteral("ltr"));
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(menu.textDirection(), QStringLiteral("rtl"));
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
     void clicksRunTheirActionOnce() {
