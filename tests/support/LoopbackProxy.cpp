@@ -84,6 +84,9 @@ LoopbackProxy::~LoopbackProxy() {
 }
 
 QString LoopbackProxy::output() {
+    // What the proxy wrote before now is in the pipe, but QProcess takes it in only as its events run.
+    while (m_process.waitForReadyRead(50))
+        m_output += QString::fromUtf8(m_process.readAll());
     m_output += QString::fromUtf8(m_process.readAll());
     return m_output;
 }

@@ -110,6 +110,21 @@ private Q_SLOTS:
                      QStringLiteral("Bearer ") + DevService::defaultKey());
     }
 
+    // To an https origin an HTTP proxy is asked for a tunnel (CONNECT host:port) and sees nothing of the request:
+    // the key and the path travel inside TLS. (The dev service speaks no TLS, so the handshake then fails.)
+    void httpsGoesThroughATunnel() {
+        KIVOClient client;
+        client.setProxySettings(manual(ProxySettings::Type::Http, m_http->port(), proxyUser, proxyPassword));
+        const qsizetype before = m_http->output().size();
+        const QString outcome = health(client, remoteOrigin(QStringLiteral("https")));
+        QVERIFY2(outcome.startsWith(QLatin1String("transport: ")), qPrintable(outcome));
+        const QString log = m_http->output().mid(before);
+        QVERIFY2(log.contains(QStringLiteral("CONNECT %1:%2").arg(LoopbackProxy::serviceHost()).arg(m_service->port())),
+                 qPrintable(log));
+        QVERIFY2(!log.contains(QLatin1String("/v0/api/health")), qPrintable(log));
+        QCOMPARE(m_service->requests().size(), 0);
+    }
+
     // One client, its settings changed between requests: each request takes the settings of its moment.
     void changeAppliesToTheNextRequest() {
         KIVOClient client;
