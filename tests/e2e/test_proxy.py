@@ -4,7 +4,9 @@ reaches the dev service under a host name that only the proxy resolves, so every
 import os
 import unittest
 
-from kivo_e2e import keyring, proxies
+import pyatspi
+
+from kivo_e2e import keyring, proxies, x11
 from kivo_e2e.case import KivoTestCase
 from kivo_e2e.devservice import chat_reply
 from kivo_e2e.waiting import wait_until
@@ -74,6 +76,24 @@ class ThroughHttpProxyTest(ProxyTestCase):
     def test_send_works(self):
         self.send_and_expect_reply()
         self.assertIn(f"GET http://{proxies.SERVICE_HOST}", self.proxy.log())
+
+        # The Connection tab shows the manual proxy as stored, every control named for screen readers.
+        click(wait_node(self, "Settings", what="the panel's settings button"))
+        window = wait_until(lambda: window_of_size(self, SETTINGS_SIZE), "the settings window")
+        click(wait_node(self, "Connection", "page tab"))
+        wait_node(self, "Proxy", what="the Proxy section")
+        x11.scroll_down(window.x + window.width // 2, window.y + window.height // 2, 15)
+        host = wait_node(self, "Proxy host", what="the manual proxy's host field")
+        self.assertEqual(host.text, "127.0.0.1")
+        self.assertEqual(wait_node(self, "Proxy port").text, str(self.proxy.port))
+        self.assertEqual(wait_node(self, "Proxy user name").text, PROXY_USER)
+        password = wait_node(self, "Proxy password")
+        self.assertNotIn(PROXY_PASSWORD, password.text + password.name + password.description)
+        for name in ("System proxy", "No proxy", "Manual", "Proxy type HTTP", "Proxy type SOCKS5"):
+            wait_node(self, name)
+        self.assertTrue(wait_node(self, "Manual").accessible.getState().contains(pyatspi.STATE_CHECKED),
+                        "Manual is the stored choice")
+        window_shot(window, os.path.join(self.artefacts, "settings-proxy.png"))
 
 
 class ThroughSocksProxyTest(ProxyTestCase):
