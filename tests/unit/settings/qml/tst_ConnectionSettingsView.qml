@@ -264,4 +264,26 @@ TestCase {
         compare(Probe.accessibleView(field).text, field.passwordCharacter.repeat(3));
         compare(Probe.accessibleView(field).name, "Proxy password");
     }
+
+    // The keyboard alone chooses the mode and fills the manual proxy: Space on a choice, Tab from field to field.
+    function test_theKeyboardReachesEveryProxyControl() {
+        const view = makeView();
+        child(view, "manualProxyButton").forceActiveFocus();
+        keyClick(Qt.Key_Space);
+        compare(AppState.proxyMode, AppState.Manual);
+        keyClick(Qt.Key_Tab);
+        verify(child(view, "httpProxyButton").activeFocus);
+        keyClick(Qt.Key_Tab);
+        verify(child(view, "socksProxyButton").activeFocus);
+        keyClick(Qt.Key_Space);
+        compare(AppState.proxyType, AppState.Socks5);
+        const fields = [["proxyHostField", Qt.Key_H, "proxyHost", "h"], ["proxyPortField", Qt.Key_1, "proxyPort", 1], ["proxyUserField", Qt.Key_U, "proxyUser", "u"], ["proxyPasswordField", Qt.Key_P, "proxyPassword", "p"]];
+        for (const [name, key, property, value] of fields) {
+            keyClick(Qt.Key_Tab);
+            verify(child(view, name).activeFocus, name);
+            keyClick(key);
+            compare(AppState[property], value, property);
+        }
+        compare(child(view, "proxyProblem").text, "");
+    }
 }
