@@ -39,6 +39,17 @@ std::chrono::milliseconds commandTimeout() {
     return std::chrono::seconds(10);
 }
 
+// Where the service is: compiled in.
+QString serviceOrigin() {
+#ifdef KIVO_DEV_BUILD
+    // The proxy tests reach the dev service under a host name that only their proxy resolves, so that a request
+    // can arrive only through the proxy. The production build has no such switch.
+    if (const QString origin = qEnvironmentVariable("KIVO_DEV_SERVICE_ORIGIN"); !origin.isEmpty())
+        return origin;
+#endif
+    return QStringLiteral(KIVO_ORIGIN);
+}
+
 void nameTheApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("KIVO"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KIVO_VERSION));
@@ -114,7 +125,7 @@ int main(int argc, char *argv[]) {
         [&state] {
             HotkeyService::shared().setBackend(HotkeyBackends::createForPlatform());
             AppState::Services services;
-            services.serverURL = QStringLiteral(KIVO_ORIGIN);
+            services.serverURL = serviceOrigin();
             services.secretStore = std::make_unique<KeychainSecretStore>();
             services.notifier = std::make_unique<DBusNotifier>(appId);
             services.loginItem = std::make_unique<XdgAutostart>(appId, QApplication::applicationFilePath());

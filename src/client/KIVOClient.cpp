@@ -4,13 +4,18 @@
 #include "GraphemeIterator.h"
 #include "HistoryConversion.h"
 #include "Log.h"
+#include "ProxyFailure.h"
 #include "ReplyBounds.h"
 #include "ServiceLimits.h"
 #include "StripEmotionTags.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
+#include <QDeadlineTimer>
+#include <QNetworkProxyFactory>
 #include <QPointer>
 #include <QScopedPointer>
+#include <QTcpSocket>
 
 #include <algorithm>
 
@@ -50,6 +55,47 @@ std::optional<ClientError> healthStatus(std::optional<int> status) {
     kivoLog(QStringLiteral("Unexpected status code"));
     return KIVOError::httpError(*status);
 }
+
+// Hands Qt the proxy of the client's settings for each request.
+class ServiceProxyFactory : public QNetworkProxyFactory {
+public:
+    explicit ServiceProxyFactory(const ProxySettings &settings) : m_settings(settings) {}
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override {
+        return m_settings.proxiesFor(query.url());
+    }
+
+private:
+    // The client's own: the client outlives its network manager, which owns this factory.
+    const ProxySettings &m_settings;
+};
+
+constexpr std::chrono::milliseconds proxyProbeTimeout{5000};
+
+// Whether the proxy takes a connection at all: the first of connected, refused or failed, and the time-out.
+QCoro::Task<ProxyFailure::Probe> probe(QNetworkProxy proxy) {
+    QTcpSocket socket;
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.connectToHost(proxy.hostName(), proxy.port());
+    const QDeadlineTimer deadline(proxyProbeTimeout);
+    const auto settled = [&socket] {
+        return socket.state() == QAbstractSocket::ConnectedState || socket.state() == QAbstractSocket::UnconnectedState;
+    };
+    while (!settled() && !deadline.hasExpired())
+        co_await qCoro(&socket, &QAbstractSocket::stateChanged,
+                       std::chrono::duration_cast<std::chrono::milliseconds>(deadline.remainingTimeAsDuration()));
+    if (socket.state() == QAbstractSocket::ConnectedState)
+        co_return ProxyFailure::Probe::Reached;
+    if (socket.state() != QAbstractSocket::UnconnectedState)
+        co_return ProxyFailure::Probe::Unreachable;
+    switch (socket.error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+        co_return ProxyFailure::Probe::Refused;
+    case QAbstractSocket::HostNotFoundError:
+        co_return ProxyFailure::Probe::NotFound;
+    default:
+        co_return ProxyFailure::Probe::Unreachable;
+    }
+}
 } // namespace
 
 KIVOClient::KIVOClient(QObject *parent) : KIVOClient(Timeouts{}, parent) {}
@@ -59,9 +105,31 @@ KIVOClient::KIVOClient(Timeouts timeouts, QObject *parent) : QObject(parent), m_
 QNetworkAccessManager *KIVOClient::network() {
     // Made on the first request: an app that sits in the tray unopened keeps Qt Network's machinery
     // out of its memory.
-    if (!m_network)
+    if (!m_network) {
         m_network = new QNetworkAccessManager(this);
+        m_network->setProxyFactory(new ServiceProxyFactory(m_proxy));
+    }
     return m_network;
+}
+
+void KIVOClient::setProxySettings(ProxySettings settings) {
+    // Qt keys its kept-alive connections by the proxy they go through, its login included, so the next request
+    // takes a connection of the new settings. The access cache is left alone: clearing it strands the requests in
+    // flight.
+    m_proxy = std::move(settings);
+}
+
+QCoro::Task<TransportError> KIVOClient::nameTheProxy(QUrl url, TransportError error) {
+    QPointer<KIVOClient> self(this);
+    const QNetworkProxy proxy = m_proxy.proxyFor(url);
+    if (proxy.type() == QNetworkProxy::NoProxy)
+        co_return error;
+    ProxyFailure::Probe found = ProxyFailure::Probe::NotRun;
+    if (ProxyFailure::needsProbe(error.code))
+        found = co_await probe(proxy);
+    if (!self)
+        co_return error;
+    co_return ProxyFailure::describe(error, proxy, found).value_or(error);
 }
 
 QCoro::Task<std::expected<ServiceAnswer, TransportError>> KIVOClient::send(QString serverURL, QString apiKey,
@@ -71,6 +139,8 @@ QCoro::Task<std::expected<ServiceAnswer, TransportError>> KIVOClient::send(QStri
         co_return std::unexpected(TransportError{QNetworkReply::ProtocolInvalidOperationError,
                                                  QString::fromUtf8(TransportText::lineBreakInKey)});
     const QNetworkRequest networkRequest = request.toNetworkRequest(serverURL, apiKey);
+    if (const auto problem = m_proxy.problem(); problem && !ProxySettings::isLoopback(networkRequest.url()))
+        co_return std::unexpected(TransportError{QNetworkReply::ProxyNotFoundError, *problem});
     QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(request.method == ServiceRequest::Method::Get
                                                                        ? network()->get(networkRequest)
                                                                        : network()->post(networkRequest, request.body));
@@ -79,7 +149,10 @@ QCoro::Task<std::expected<ServiceAnswer, TransportError>> KIVOClient::send(QStri
     QByteArray body = bounds->takeBody();
     if (const auto &failure = bounds->failure())
         co_return std::unexpected(TransportError{reply->error(), *failure});
-    co_return ServiceAnswer::fromReply(*reply, std::move(body));
+    auto answer = ServiceAnswer::fromReply(*reply, std::move(body));
+    if (!answer)
+        co_return std::unexpected(co_await nameTheProxy(networkRequest.url(), answer.error()));
+    co_return answer;
 }
 
 template <typename Body>

@@ -2,6 +2,7 @@
 
 #include "ClientError.h"
 #include "Message.h"
+#include "ProxySettings.h"
 #include "ServiceAnswer.h"
 #include "ServiceRequest.h"
 #include "WireFormats.h"
@@ -49,6 +50,11 @@ public:
     // Aborts every request in flight: each fails with the transport's cancellation at once.
     void abortRequests();
 
+    // How requests reach the service, from the next request on. A manual proxy with a problem refuses
+    // every request to a remote origin rather than let it go past the proxy.
+    void setProxySettings(ProxySettings settings);
+    const ProxySettings &proxySettings() const { return m_proxy; }
+
 private:
     // Decides from an answer's status (absent when the answer is not HTTP) whether its body is read:
     // nothing to read it, or the error the call fails with.
@@ -61,7 +67,11 @@ private:
     template <typename Body>
     QCoro::Task<Result<Body>> call(QString serverURL, QString apiKey, ServiceRequest request, StatusCheck check = {});
 
+    // A failure on the way through a proxy, said in words that name the proxy.
+    QCoro::Task<TransportError> nameTheProxy(QUrl url, TransportError error);
+
     Timeouts m_timeouts;
+    ProxySettings m_proxy;
     QNetworkAccessManager *network();
 
     QNetworkAccessManager *m_network = nullptr;

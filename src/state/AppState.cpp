@@ -17,6 +17,8 @@ namespace {
 AppState *s_shared = nullptr;
 
 const QString titleText = QStringLiteral("KIVO");
+// The secret store's entry for the proxy's password.
+const QString proxyPasswordEntry = QStringLiteral("kivo_proxy_password");
 
 using namespace ModifierTable;
 
@@ -54,7 +56,9 @@ AppState::AppState(Services services, QObject *parent)
         m_settings = std::make_unique<QSettings>(QStringLiteral("KIVO"), QStringLiteral("KIVO"));
     }
     m_kivoClient = new KIVOClient(services.timeouts, this);
-    m_keychainService = std::make_unique<KeychainService>(std::move(services.secretStore), m_settings.get());
+    const std::shared_ptr<SecretStore> secretStore = std::move(services.secretStore);
+    m_keychainService = std::make_unique<KeychainService>(secretStore, m_settings.get());
+    m_proxyPasswordStore = std::make_unique<KeychainService>(secretStore, m_settings.get(), proxyPasswordEntry);
     connect(m_keychainService.get(), &KeychainService::secretStoreAvailableChanged, this,
             &AppState::secretStoreAvailableChanged);
     m_tierRestore = new TierRestore(
@@ -78,6 +82,7 @@ AppState::AppState(Services services, QObject *parent)
     connect(m_conversation, &Conversation::showErrorChanged, this, &AppState::showErrorChanged);
     connect(m_hotkeys, &HotkeyService::stateChanged, this, &AppState::hotkeyStateChanged);
     loadSettings();
+    applyProxy();
     setupHotkey();
     // A tier left switched by the last run goes back now, not only before the next message: the
     // account is used elsewhere too. This reads the key at start, which is otherwise read on first need.
@@ -180,11 +185,24 @@ QCoro::Task<bool> AppState::finishBeforeQuit(std::chrono::milliseconds wait) {
 QCoro::Task<bool> AppState::checkHealth() {
     QPointer<AppState> self(this);
     co_await apiKeyLoaded();
-    if (!self || m_apiKey.isEmpty()) {
+    if (!self) {
+        co_return false;
+    }
+    if (m_apiKey.isEmpty()) {
+        setHealthCheckError(QString());
         co_return false;
     }
     const Result<bool> healthy = co_await m_kivoClient->checkHealth(m_serverURL, m_apiKey);
+    if (self) {
+        setHealthCheckError(healthy ? QString() : healthy.error().description());
+    }
     co_return healthy.value_or(false);
+}
+
+void AppState::setHealthCheckError(const QString &error) {
+    if (assign(m_healthCheckError, error)) {
+        Q_EMIT healthCheckErrorChanged();
+    }
 }
 
 void AppState::requestHealthCheck() {
@@ -291,6 +309,85 @@ QString AppState::hotkeyDisplayString() const {
     return ShortcutText::display(m_stored.hotkeyKeyCode, m_stored.hotkeyModifiers);
 }
 
+void AppState::setProxyMode(ProxyMode mode) {
+    if (assign(m_stored.proxyMode, ProxySettings::Mode(mode))) {
+        proxyEdited();
+    }
+}
+
+void AppState::setProxyType(ProxyType type) {
+    if (assign(m_stored.proxyType, ProxySettings::Type(type))) {
+        proxyEdited();
+    }
+}
+
+void AppState::setProxyHost(const QString &host) {
+    if (assign(m_stored.proxyHost, host)) {
+        proxyEdited();
+    }
+}
+
+void AppState::setProxyPort(int port) {
+    if (assign(m_stored.proxyPort, port)) {
+        proxyEdited();
+    }
+}
+
+void AppState::setProxyUser(const QString &user) {
+    if (assign(m_stored.proxyUser, user)) {
+        proxyEdited();
+    }
+}
+
+void AppState::setProxyPassword(const QString &password) {
+    // A password typed while the stored one is still being read wins over the stored one.
+    m_proxyPasswordSetByUser = true;
+    if (assign(m_proxyPassword, password)) {
+        m_proxyPasswordUnsaved = true;
+        Q_EMIT proxyPasswordChanged();
+        applyProxy();
+    }
+}
+
+QString AppState::proxyProblem() const {
+    return m_stored.proxy(m_proxyPassword).problem().value_or(QString());
+}
+
+void AppState::proxyEdited() {
+    Q_EMIT proxyChanged();
+    applyProxy();
+}
+
+void AppState::applyProxy() {
+    m_kivoClient->setProxySettings(m_stored.proxy(m_proxyPassword));
+}
+
+bool AppState::needsProxyPassword() const {
+    return m_stored.proxyMode == ProxySettings::Mode::Manual && !m_stored.proxyUser.isEmpty();
+}
+
+void AppState::requestProxyPassword() {
+    if (m_proxyPasswordRequested) {
+        return;
+    }
+    m_proxyPasswordRequested = true;
+    loadProxyPassword();
+}
+
+QCoro::Task<> AppState::loadProxyPassword() {
+    QPointer<AppState> self(this);
+    const QString password = co_await m_proxyPasswordStore->readAPIKey();
+    if (!self) {
+        co_return;
+    }
+    if (!m_proxyPasswordSetByUser && assign(m_proxyPassword, password)) {
+        Q_EMIT proxyPasswordChanged();
+        applyProxy();
+    }
+    m_proxyPasswordLoaded = true;
+    Q_EMIT proxyPasswordLoadFinished();
+}
+
 bool AppState::secretStoreAvailable() const {
     return m_keychainService->secretStoreAvailable();
 }
@@ -336,9 +433,17 @@ QCoro::Task<QString> AppState::loadedApiKey() {
 }
 
 QCoro::Task<> AppState::apiKeyLoaded() {
+    QPointer<AppState> self(this);
     requestApiKey();
     if (!m_apiKeyLoaded) {
         co_await qCoro(this, &AppState::apiKeyLoadFinished);
+    }
+    // A request through a proxy that wants a login waits for its password too.
+    if (self && needsProxyPassword()) {
+        requestProxyPassword();
+        if (!m_proxyPasswordLoaded) {
+            co_await qCoro(this, &AppState::proxyPasswordLoadFinished);
+        }
     }
 }
 
@@ -346,6 +451,10 @@ void AppState::saveSettings() {
     // An empty key writes nothing: the stored key stays and comes back at the next start.
     if (!m_apiKey.isEmpty()) {
         m_keychainService->storeAPIKey(m_apiKey);
+    }
+    // An empty password is written too: clearing the field removes the login's secret.
+    if (std::exchange(m_proxyPasswordUnsaved, false)) {
+        m_proxyPasswordStore->storeAPIKey(m_proxyPassword);
     }
     m_stored.save(*m_settings);
     if (!writeToFile(*m_settings)) {

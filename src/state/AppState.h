@@ -80,12 +80,32 @@ class AppState : public QObject {
     Q_PROPERTY(QString hotkeyUnavailableReason READ hotkeyUnavailableReason NOTIFY hotkeyStateChanged)
     /// False when no secret service answered: the key then lives only for this run.
     Q_PROPERTY(bool secretStoreAvailable READ secretStoreAvailable NOTIFY secretStoreAvailableChanged)
+    /// Why the last connection test failed (the error's text); empty while none failed with an error.
+    Q_PROPERTY(QString healthCheckError READ healthCheckError NOTIFY healthCheckErrorChanged)
+    /// How requests reach the service: the desktop's proxy, none, or the manual proxy below.
+    Q_PROPERTY(ProxyMode proxyMode READ proxyMode WRITE setProxyMode NOTIFY proxyChanged)
+    Q_PROPERTY(ProxyType proxyType READ proxyType WRITE setProxyType NOTIFY proxyChanged)
+    Q_PROPERTY(QString proxyHost READ proxyHost WRITE setProxyHost NOTIFY proxyChanged)
+    /// 0 while no port is set.
+    Q_PROPERTY(int proxyPort READ proxyPort WRITE setProxyPort NOTIFY proxyChanged)
+    Q_PROPERTY(QString proxyUser READ proxyUser WRITE setProxyUser NOTIFY proxyChanged)
+    /// Held for this run; saved to the secret store by saveSettings, never to the preferences.
+    Q_PROPERTY(QString proxyPassword READ proxyPassword WRITE setProxyPassword NOTIFY proxyPasswordChanged)
+    /// Why the manual proxy cannot be used as set; empty when it can, or when another mode is chosen.
+    Q_PROPERTY(QString proxyProblem READ proxyProblem NOTIFY proxyChanged)
 
 public:
     // HotkeyService's states, for QML.
     enum class HotkeyState { Off, Pending, Bound, Unavailable };
     Q_ENUM(HotkeyState)
     static_assert(int(HotkeyState::Unavailable) == int(HotkeyService::State::Unavailable));
+    // ProxySettings' modes and types, for QML.
+    enum class ProxyMode { System, None, Manual };
+    Q_ENUM(ProxyMode)
+    static_assert(int(ProxyMode::Manual) == int(ProxySettings::Mode::Manual));
+    enum class ProxyType { Http, Socks5 };
+    Q_ENUM(ProxyType)
+    static_assert(int(ProxyType::Socks5) == int(ProxySettings::Type::Socks5));
 
     // What the state talks to. Tests pass their own; the app passes the real platform services.
     struct Services {
@@ -149,6 +169,20 @@ public:
     HotkeyState hotkeyState() const { return HotkeyState(m_hotkeys->state()); }
     const QString &hotkeyUnavailableReason() const { return m_hotkeys->stateReason(); }
     bool secretStoreAvailable() const;
+    const QString &healthCheckError() const { return m_healthCheckError; }
+    ProxyMode proxyMode() const { return ProxyMode(m_stored.proxyMode); }
+    void setProxyMode(ProxyMode mode);
+    ProxyType proxyType() const { return ProxyType(m_stored.proxyType); }
+    void setProxyType(ProxyType type);
+    const QString &proxyHost() const { return m_stored.proxyHost; }
+    void setProxyHost(const QString &host);
+    int proxyPort() const { return m_stored.proxyPort; }
+    void setProxyPort(int port);
+    const QString &proxyUser() const { return m_stored.proxyUser; }
+    void setProxyUser(const QString &user);
+    const QString &proxyPassword() const { return m_proxyPassword; }
+    void setProxyPassword(const QString &password);
+    QString proxyProblem() const;
 
     KIVOClient *kivoClient() const { return m_kivoClient; }
     KeychainService *keychainService() const { return m_keychainService.get(); }
@@ -169,6 +203,8 @@ public:
     // Resolves once the stored API key has been read, starting the read if need be.
     QCoro::Task<> apiKeyLoaded();
     bool isApiKeyLoaded() const { return m_apiKeyLoaded; }
+    // Starts reading the proxy's password from the secret store unless it has been read or is being read.
+    Q_INVOKABLE void requestProxyPassword();
 
     // For the end of the process, run by the application's loop before it ends. A chat exchange in
     // flight is cut short and puts its tier back, and a restore under way is let finish; this waits for
@@ -214,6 +250,11 @@ Q_SIGNALS:
     void hotkeyDisplayStringChanged();
     void hotkeyStateChanged();
     void secretStoreAvailableChanged();
+    void healthCheckErrorChanged();
+    void proxyChanged();
+    void proxyPasswordChanged();
+    // The stored proxy password has been read (see requestProxyPassword()).
+    void proxyPasswordLoadFinished();
     // Answer of requestHealthCheck().
     void healthCheckFinished(bool healthy);
     // The global shortcut was pressed; the shell toggles the panel.
@@ -229,6 +270,14 @@ private:
     // The API key once read; empty when there is none.
     QCoro::Task<QString> loadedApiKey();
     QCoro::Task<> restoreTierAtStart();
+    QCoro::Task<> loadProxyPassword();
+    // Whether requests need the stored proxy password: a manual proxy with a user name.
+    bool needsProxyPassword() const;
+    // Hands the client the proxy settings as they are now; they apply from its next request.
+    void applyProxy();
+    // A proxy field changed: its observers hear of it and the client takes it.
+    void proxyEdited();
+    void setHealthCheckError(const QString &error);
     void setHasActiveSegment(bool active);
     void sendNotification(const QString &response);
 
@@ -236,6 +285,7 @@ private:
     std::unique_ptr<QSettings> m_settings;
     KIVOClient *m_kivoClient;
     std::unique_ptr<KeychainService> m_keychainService;
+    std::unique_ptr<KeychainService> m_proxyPasswordStore;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<LoginItem> m_loginItem;
     QString m_loginItemError;
@@ -251,6 +301,13 @@ private:
     bool m_apiKeyRequested = false;
     bool m_apiKeyLoaded = false;
     bool m_apiKeySetByUser = false;
+    QString m_proxyPassword;
+    bool m_proxyPasswordRequested = false;
+    bool m_proxyPasswordLoaded = false;
+    bool m_proxyPasswordSetByUser = false;
+    // Typed since the last save: the next save writes it to the secret store.
+    bool m_proxyPasswordUnsaved = false;
+    QString m_healthCheckError;
     // The preferences as the settings window last set them; written to disk by saveSettings().
     StoredSettings m_stored;
     QPointer<QTimer> m_segmentPollTimer;

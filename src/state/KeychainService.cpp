@@ -7,8 +7,9 @@
 
 #include <utility>
 
-KeychainService::KeychainService(std::unique_ptr<SecretStore> store, QSettings *preferences, QObject *parent)
-    : QObject(parent), m_store(std::move(store)), m_preferences(preferences) {
+KeychainService::KeychainService(std::shared_ptr<SecretStore> store, QSettings *preferences, QString entry,
+                                 QObject *parent)
+    : QObject(parent), apiKeyKey(std::move(entry)), m_store(std::move(store)), m_preferences(preferences) {
     Q_ASSERT(m_store);
     Q_ASSERT(m_preferences);
 }

@@ -13,6 +13,7 @@ class QSettings;
 
 // The store of the API key: one entry in the desktop's secret store, never the plain preferences.
 // A key that older versions kept in the preferences is still read and moved into the secret store.
+// The proxy's password is kept the same way, in an entry of its own (a second instance on the same store).
 //
 // The plaintext copy in the preferences is removed only once the secret store has confirmed that it
 // holds a key (a read that found one, or a write that landed), so a missing or refusing secret service
@@ -22,9 +23,10 @@ class KeychainService : public QObject {
 
 public:
     // The entry's name in the secret store, and the preferences key of the old plaintext copy.
-    const QString apiKeyKey = QStringLiteral("kivo_api_key");
+    const QString apiKeyKey;
 
-    KeychainService(std::unique_ptr<SecretStore> store, QSettings *preferences, QObject *parent = nullptr);
+    KeychainService(std::shared_ptr<SecretStore> store, QSettings *preferences,
+                    QString entry = QStringLiteral("kivo_api_key"), QObject *parent = nullptr);
     ~KeychainService() override;
 
     // The stored key, or empty text when none is stored.
@@ -54,7 +56,7 @@ private:
     void secretStoreFailed(const QString &reason);
     void setSecretStoreAvailable(bool available);
 
-    std::unique_ptr<SecretStore> m_store;
+    std::shared_ptr<SecretStore> m_store;
     QSettings *m_preferences;
     std::optional<QString> m_queuedKey;
     bool m_writing = false;

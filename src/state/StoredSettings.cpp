@@ -1,5 +1,6 @@
 #include "StoredSettings.h"
 
+#include <QStringList>
 #include <QVariant>
 
 #include <limits>
@@ -14,7 +15,28 @@ const QString launchAtLogin = QStringLiteral("launchAtLogin");
 const QString hotkeyEnabled = QStringLiteral("hotkeyEnabled");
 const QString hotkeyKeyCode = QStringLiteral("hotkeyKeyCode");
 const QString hotkeyModifiers = QStringLiteral("hotkeyModifiers");
+const QString proxyMode = QStringLiteral("proxyMode");
+const QString proxyType = QStringLiteral("proxyType");
+const QString proxyHost = QStringLiteral("proxyHost");
+const QString proxyPort = QStringLiteral("proxyPort");
+const QString proxyUser = QStringLiteral("proxyUser");
 } // namespace Keys
+
+// The stored texts of the proxy's mode and type, in the order of their enums.
+const QStringList proxyModeTexts = {QStringLiteral("system"), QStringLiteral("none"), QStringLiteral("manual")};
+const QStringList proxyTypeTexts = {QStringLiteral("http"), QStringLiteral("socks5")};
+// The port field takes five digits; anything larger was not typed there.
+constexpr quint32 largestStoredPort = 99999;
+
+// The enum case whose stored text the value is; the fallback for anything else.
+template <typename Enum> Enum storedChoice(const QVariant &value, const QStringList &texts, Enum fallback) {
+    const qsizetype index = value.typeId() == QMetaType::QString ? texts.indexOf(value.toString()) : -1;
+    return index < 0 ? fallback : Enum(index);
+}
+
+QString storedText(const QVariant &value) {
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
 
 // The preferences file keeps every value as text, so booleans and integers are recognised by their
 // exact spelling; values written by hand that are neither count as absent.
@@ -65,6 +87,12 @@ StoredSettings StoredSettings::load(const QSettings &settings) {
         stored.hotkeyKeyCode = keyCode;
         stored.hotkeyModifiers = storedUInt32(settings.value(Keys::hotkeyModifiers));
     }
+    stored.proxyMode = storedChoice(settings.value(Keys::proxyMode), proxyModeTexts, stored.proxyMode);
+    stored.proxyType = storedChoice(settings.value(Keys::proxyType), proxyTypeTexts, stored.proxyType);
+    stored.proxyHost = storedText(settings.value(Keys::proxyHost));
+    const quint32 port = storedUInt32(settings.value(Keys::proxyPort));
+    stored.proxyPort = port <= largestStoredPort ? int(port) : 0;
+    stored.proxyUser = storedText(settings.value(Keys::proxyUser));
     return stored;
 }
 
@@ -75,4 +103,20 @@ void StoredSettings::save(QSettings &settings) const {
     settings.setValue(Keys::hotkeyEnabled, hotkeyEnabled);
     settings.setValue(Keys::hotkeyKeyCode, hotkeyKeyCode);
     settings.setValue(Keys::hotkeyModifiers, hotkeyModifiers);
+    settings.setValue(Keys::proxyMode, proxyModeTexts.at(int(proxyMode)));
+    settings.setValue(Keys::proxyType, proxyTypeTexts.at(int(proxyType)));
+    settings.setValue(Keys::proxyHost, proxyHost);
+    settings.setValue(Keys::proxyPort, proxyPort);
+    settings.setValue(Keys::proxyUser, proxyUser);
+}
+
+ProxySettings StoredSettings::proxy(const QString &password) const {
+    ProxySettings settings;
+    settings.mode = proxyMode;
+    settings.type = proxyType;
+    settings.host = proxyHost;
+    settings.port = proxyPort;
+    settings.user = proxyUser;
+    settings.password = password;
+    return settings;
 }

@@ -5,7 +5,7 @@ import KIVO.Settings
 import KIVO.State
 import KIVO.Theme
 
-// The Connection tab: the API key (masked unless asked), how to make one, and a link to where.
+// The Connection tab: the API key (masked unless asked), how to make one, a link to where, and the proxy.
 ScrollView {
     id: connection
 
@@ -134,6 +134,11 @@ ScrollView {
                     }
                 }
             }
+        }
+
+        ProxySection {
+            objectName: "proxySection"
+            Layout.fillWidth: true
         }
     }
 }

@@ -345,6 +345,20 @@ ScrollView {
                     onClicked: general.testConnection()
                 }
             }
+
+            // Why the test failed, e.g. that the proxy refused the connection.
+            Label {
+                objectName: "connectionError"
+
+                Layout.fillWidth: true
+                visible: general.connectionStatus === GeneralSettingsView.ConnectionStatus.Disconnected && text.length > 0
+                text: AppState.healthCheckError
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.caption.pixelSize
+                color: Theme.red
+                Accessible.name: text
+            }
         }
 
         SettingsSection {

@@ -52,13 +52,21 @@ class KivoTestCase(unittest.TestCase):
             keyring.store(os.environ.get("KIVO_KEYCHAIN_SERVICE", "KIVO"), API_KEY_ENTRY, self.service.key)
 
         self.start_tray()
-        self.app = App(os.environ["KIVO_DEV_BINARY"], os.path.join(self.artefacts, "kivo.log"), self.app_env)
+        self.app = App(
+            os.environ["KIVO_DEV_BINARY"],
+            os.path.join(self.artefacts, "kivo.log"),
+            {**self.app_env, **self.prepare_app()},
+        )
         self.addCleanup(self._finish)
         self.wait_for_icon()
         self.accessible_app = accessibility.wait_for_application(self.app.pid)
 
     def start_tray(self):
         """Starts what shows the icon besides the session's own XEmbed tray, before KIVO starts."""
+
+    def prepare_app(self):
+        """Readies what KIVO finds at its start (preferences, secrets); returns variables to add to its environment."""
+        return {}
 
     def wait_for_icon(self):
         self.icon = x11.wait_for_docked_icon(self.app.wm_class)

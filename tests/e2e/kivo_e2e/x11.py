@@ -87,6 +87,11 @@ def click_at(x, y):
     _run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
 
+def scroll_down(x, y, clicks):
+    """Turns the mouse wheel towards the user over a point, as a person scrolls a view down."""
+    _run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), "--delay", "30", "5")
+
+
 def visible_windows(wm_class):
     """The program's mapped windows (not the tray icon), by WM_CLASS, with their geometry."""
     try:

@@ -46,6 +46,12 @@ public:
         m_state.setHotkeyEnabled(false);
         m_state.setHotkeyKeyCode(46);
         m_state.setHotkeyModifiers(768);
+        m_state.setProxyMode(AppState::ProxyMode::System);
+        m_state.setProxyType(AppState::ProxyType::Http);
+        m_state.setProxyHost(QString());
+        m_state.setProxyPort(0);
+        m_state.setProxyUser(QString());
+        m_state.setProxyPassword(QString());
         m_state.setupHotkey();
         m_hotkeys->installFailure.reset();
         m_hotkeys->registerFailure.reset();
@@ -75,6 +81,7 @@ public:
     Q_INVOKABLE QString storedApiKey() const {
         return m_harness.secrets->entries.value(QStringLiteral("kivo_api_key"));
     }
+    Q_INVOKABLE QString storedSecret(const QString &entry) const { return m_harness.secrets->entries.value(entry); }
     Q_INVOKABLE QStringList secretWrites() const { return m_harness.secrets->writes; }
     Q_INVOKABLE void setSecretStoreAvailable(bool available) { m_harness.secrets->available = available; }
     Q_INVOKABLE QVariantList loginItemCalls() const {

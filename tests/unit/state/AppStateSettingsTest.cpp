@@ -99,6 +99,78 @@ private Q_SLOTS:
         QVERIFY(!file.readAll().contains("sk-round-trip"));
     }
 
+    // The proxy's fields are preferences and apply to the next request at once; its password is a secret,
+    // kept in the secret store and never in the preferences file, and read before a request needs it.
+    void proxySettingsComeBackAndThePasswordStaysSecret() {
+        StateHarness harness;
+        const QString entry = QStringLiteral("kivo_proxy_password");
+        {
+            const auto state = harness.make();
+            QSignalSpy changes(state.get(), &AppState::proxyChanged);
+            state->setProxyMode(AppState::ProxyMode::Manual);
+            state->setProxyType(AppState::ProxyType::Socks5);
+            state->setProxyHost(QStringLiteral("proxy.example"));
+            state->setProxyPort(1080);
+            state->setProxyUser(QStringLiteral("kivo"));
+            state->setProxyPassword(QStringLiteral("pw-round-trip"));
+            state->setProxyPort(1080);
+            QCOMPARE(changes.size(), 5);
+            const ProxySettings applied = state->kivoClient()->proxySettings();
+            QCOMPARE(applied.mode, ProxySettings::Mode::Manual);
+            QCOMPARE(applied.type, ProxySettings::Type::Socks5);
+            QCOMPARE(applied.host, QStringLiteral("proxy.example"));
+            QCOMPARE(applied.port, 1080);
+            QCOMPARE(applied.user, QStringLiteral("kivo"));
+            QCOMPARE(applied.password, QStringLiteral("pw-round-trip"));
+            state->saveSettings();
+            QTRY_COMPARE_WITH_TIMEOUT(harness.secrets->entries.value(entry), QStringLiteral("pw-round-trip"), 5000);
+            // A save that changed nothing of the proxy writes the password no second time.
+            state->setPopoverSize(PopoverSize::Small);
+            state->saveSettings();
+            QTRY_VERIFY_WITH_TIMEOUT(!state->keychainService()->isWriting(), 5000);
+        }
+        QCOMPARE(harness.secrets->writes.count(QStringLiteral("pw-round-trip")), 1);
+        QFile file(harness.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray preferences = file.readAll();
+        QVERIFY(!preferences.contains("pw-round-trip"));
+        QVERIFY(preferences.contains("proxyHost=proxy.example\n"));
+
+        const auto next = harness.make();
+        QCOMPARE(next->proxyMode(), AppState::ProxyMode::Manual);
+        QCOMPARE(next->proxyType(), AppState::ProxyType::Socks5);
+        QCOMPARE(next->proxyHost(), QStringLiteral("proxy.example"));
+        QCOMPARE(next->proxyPort(), 1080);
+        QCOMPARE(next->proxyUser(), QStringLiteral("kivo"));
+        // Every request waits for the stored key; through a proxy with a login, for its password too.
+        QVERIFY(waitForKey(*next));
+        QCOMPARE(next->proxyPassword(), QStringLiteral("pw-round-trip"));
+        QCOMPARE(next->kivoClient()->proxySettings().password, QStringLiteral("pw-round-trip"));
+    }
+
+    // A manual proxy that cannot be used says why, and the connection test says it too instead of reaching
+    // the service past the proxy.
+    void aManualProxyWithAProblemSaysWhy() {
+        StateHarness harness;
+        harness.serverURL = QStringLiteral("http://kivo-service.invalid:9");
+        harness.secrets->entries.insert(QStringLiteral("kivo_api_key"), QStringLiteral("sk-test"));
+        const auto state = harness.make();
+        QCOMPARE(state->proxyProblem(), QString());
+        state->setProxyMode(AppState::ProxyMode::Manual);
+        QCOMPARE(state->proxyProblem(), QStringLiteral("The proxy needs a host name"));
+        state->setProxyHost(QStringLiteral("proxy.example"));
+        state->setProxyPort(70000);
+        QCOMPARE(state->proxyProblem(), QStringLiteral("The proxy port must be a number from 1 to 65535"));
+        const auto healthy = runTask(state->checkHealth(), std::chrono::seconds(10));
+        QVERIFY(healthy);
+        QVERIFY(!*healthy);
+        QCOMPARE(state->healthCheckError(), QStringLiteral("The proxy port must be a number from 1 to 65535"));
+        // Another mode leaves the manual fields as typed, and has no problem.
+        state->setProxyMode(AppState::ProxyMode::None);
+        QCOMPARE(state->proxyProblem(), QString());
+        QCOMPARE(state->proxyPort(), 70000);
+    }
+
     void savingAnEmptyKeyKeepsTheStoredOne() {
         StateHarness harness;
         harness.secrets->entries.insert(QStringLiteral("kivo_api_key"), QStringLiteral("sk-stored"));

@@ -12,13 +12,31 @@ namespace {
 
 // Values that differ from the first-start ones in every field.
 StoredSettings allChanged() {
-    return {PopoverSize::Large, false, true, true, 49, 6144};
+    StoredSettings stored;
+    stored.popoverSize = PopoverSize::Large;
+    stored.notificationsEnabled = false;
+    stored.launchAtLogin = true;
+    stored.hotkeyEnabled = true;
+    stored.hotkeyKeyCode = 49;
+    stored.hotkeyModifiers = 6144;
+    return stored;
 }
 
 StoredSettings withShortcut(quint32 keyCode, quint32 modifiers) {
     StoredSettings stored;
     stored.hotkeyKeyCode = keyCode;
     stored.hotkeyModifiers = modifiers;
+    return stored;
+}
+
+StoredSettings withProxy(ProxySettings::Mode mode, ProxySettings::Type type, const QString &host, int port,
+                         const QString &user) {
+    StoredSettings stored;
+    stored.proxyMode = mode;
+    stored.proxyType = type;
+    stored.proxyHost = host;
+    stored.proxyPort = port;
+    stored.proxyUser = user;
     return stored;
 }
 
@@ -42,13 +60,19 @@ const QByteArray savedByEarlierVersions = "[General]\n"
 
 namespace QTest {
 template <> char *toString(const StoredSettings &stored) {
-    return qstrdup(QStringLiteral("{%1, notifications %2, launchAtLogin %3, hotkey %4, key %5, modifiers %6}")
+    return qstrdup(QStringLiteral("{%1, notifications %2, launchAtLogin %3, hotkey %4, key %5, modifiers %6, "
+                                  "proxy mode %7 type %8 %9:%10 user %11}")
                        .arg(PopoverSize::storedText(stored.popoverSize))
                        .arg(stored.notificationsEnabled)
                        .arg(stored.launchAtLogin)
                        .arg(stored.hotkeyEnabled)
                        .arg(stored.hotkeyKeyCode)
                        .arg(stored.hotkeyModifiers)
+                       .arg(int(stored.proxyMode))
+                       .arg(int(stored.proxyType))
+                       .arg(stored.proxyHost)
+                       .arg(stored.proxyPort)
+                       .arg(stored.proxyUser)
                        .toUtf8()
                        .constData());
 }
@@ -117,6 +141,23 @@ private Q_SLOTS:
             << QByteArray("hotkeyKeyCode=M\nhotkeyModifiers=256\n") << StoredSettings{};
         QTest::newRow("key code with a fraction")
             << QByteArray("hotkeyKeyCode=12.5\nhotkeyModifiers=256\n") << StoredSettings{};
+        using Mode = ProxySettings::Mode;
+        using Type = ProxySettings::Type;
+        QTest::newRow("manual SOCKS5 proxy")
+            << QByteArray("proxyMode=manual\nproxyType=socks5\nproxyHost=proxy.example\nproxyPort=1080\n"
+                          "proxyUser=kivo\n")
+            << withProxy(Mode::Manual, Type::Socks5, QStringLiteral("proxy.example"), 1080, QStringLiteral("kivo"));
+        QTest::newRow("no proxy") << QByteArray("proxyMode=none\n") << withProxy(Mode::None, Type::Http, {}, 0, {});
+        QTest::newRow("proxy mode and type unknown")
+            << QByteArray("proxyMode=Manual\nproxyType=socks4\n") << StoredSettings{};
+        // A port typed out of range is kept, so the field shows it with its error; more than five digits was
+        // never typed there.
+        QTest::newRow("proxy port out of range")
+            << QByteArray("proxyMode=manual\nproxyPort=70000\n") << withProxy(Mode::Manual, Type::Http, {}, 70000, {});
+        QTest::newRow("proxy port beyond the field")
+            << QByteArray("proxyMode=manual\nproxyPort=123456\n") << withProxy(Mode::Manual, Type::Http, {}, 0, {});
+        QTest::newRow("proxy port not a number")
+            << QByteArray("proxyMode=manual\nproxyPort=http\n") << withProxy(Mode::Manual, Type::Http, {}, 0, {});
         QTest::newRow("key code in hexadecimal")
             << QByteArray("hotkeyKeyCode=0x2e\nhotkeyModifiers=256\n") << StoredSettings{};
         QTest::newRow("other entries ignored")
@@ -170,6 +211,13 @@ private Q_SLOTS:
         QTest::newRow("largest 32-bit values")
             << withShortcut(4294967295u, 4294967295u) << withShortcut(4294967295u, 4294967295u);
         QTest::newRow("a key without modifiers") << withShortcut(49, 0) << withShortcut(49, 0);
+        const StoredSettings manualProxy =
+            withProxy(ProxySettings::Mode::Manual, ProxySettings::Type::Socks5, QStringLiteral("proxy.example"), 1080,
+                      QStringLiteral("Doe, John"));
+        QTest::newRow("manual proxy") << manualProxy << manualProxy;
+        const StoredSettings halfTyped =
+            withProxy(ProxySettings::Mode::Manual, ProxySettings::Type::Http, QString(), 65536, QString());
+        QTest::newRow("manual proxy half typed") << halfTyped << halfTyped;
         // The A key cannot be stored: key code 0 reads as no shortcut.
         QTest::newRow("key code 0") << withShortcut(0, 4096) << StoredSettings{};
     }
@@ -185,8 +233,8 @@ private Q_SLOTS:
         QTEST(StoredSettings::load(QSettings(path, QSettings::IniFormat)), "loaded");
     }
 
-    // The file of an existing user reads the same, and a save writes what earlier versions wrote,
-    // leaving the entries that are not preferences alone.
+    // The file of an existing user reads the same, and a save writes what earlier versions wrote, with the
+    // proxy's entries added, leaving the entries that are not preferences alone.
     void keepsTheFormatOnDisk() {
         QCOMPARE(StoredSettings::load(QSettings(fileWith(savedByEarlierVersions), QSettings::IniFormat)), allChanged());
 
@@ -195,7 +243,9 @@ private Q_SLOTS:
             QSettings settings(path, QSettings::IniFormat);
             allChanged().save(settings);
         }
-        QCOMPARE(contents(path), savedByEarlierVersions);
+        QCOMPARE(contents(path), QByteArray(savedByEarlierVersions)
+                                     .replace("tierToRestore", "proxyHost=\nproxyMode=system\nproxyPort=0\n"
+                                                               "proxyType=http\nproxyUser=\ntierToRestore"));
     }
 };
 

@@ -200,4 +200,90 @@ TestCase {
         tryVerify(() => note.visible);
         verify(note.text.indexOf("only until KIVO quits") >= 0);
     }
+
+    // The manual proxy's fields show only while "Manual" is chosen; the choice is saved at once.
+    function test_manualFieldsShowOnlyForManual() {
+        const view = makeView();
+        const fields = child(view, "manualProxyFields");
+        verify(child(view, "systemProxyButton").checked);
+        verify(!fields.visible);
+        child(view, "manualProxyButton").toggle();
+        compare(AppState.proxyMode, AppState.Manual);
+        compare(Probe.stored("proxyMode"), "manual");
+        verify(fields.visible);
+        compare(child(view, "proxyProblem").text, "The proxy needs a host name");
+        verify(child(view, "proxyProblem").visible);
+        child(view, "socksProxyButton").toggle();
+        compare(AppState.proxyType, AppState.Socks5);
+        compare(Probe.stored("proxyType"), "socks5");
+        child(view, "noProxyButton").toggle();
+        compare(AppState.proxyMode, AppState.None);
+        verify(!fields.visible);
+        verify(!child(view, "proxyProblem").visible);
+        compare(child(view, "manualProxyButton").Accessible.name, "Manual");
+    }
+
+    // A port out of range is explained and kept as typed; fixing it clears the explanation.
+    function test_aPortOutOfRangeIsExplainedAndKept() {
+        AppState.proxyMode = AppState.Manual;
+        AppState.proxyHost = "proxy.example";
+        const view = makeView();
+        const port = child(view, "proxyPortField");
+        port.forceActiveFocus();
+        for (const key of [Qt.Key_7, Qt.Key_0, Qt.Key_0, Qt.Key_0, Qt.Key_0, Qt.Key_0])
+            keyClick(key);
+        // Five digits at most.
+        compare(port.text, "70000");
+        compare(AppState.proxyPort, 70000);
+        compare(String(Probe.stored("proxyPort")), "70000");
+        compare(child(view, "proxyProblem").text, "The proxy port must be a number from 1 to 65535");
+        keyClick(Qt.Key_Backspace);
+        compare(port.text, "7000");
+        compare(AppState.proxyPort, 7000);
+        compare(child(view, "proxyProblem").text, "");
+        verify(!child(view, "proxyProblem").visible);
+    }
+
+    // The password goes to the secret store only, and screen readers get the mask.
+    function test_thePasswordGoesToTheSecretStoreOnly() {
+        AppState.proxyMode = AppState.Manual;
+        const view = makeView();
+        const user = child(view, "proxyUserField");
+        user.forceActiveFocus();
+        keyClick(Qt.Key_K);
+        compare(AppState.proxyUser, "k");
+        const field = child(view, "proxyPasswordField");
+        compare(field.echoMode, TextInput.Password);
+        verify(Probe.focusAccessibly(field));
+        for (const key of [Qt.Key_Z, Qt.Key_Q, Qt.Key_9])
+            keyClick(key);
+        compare(AppState.proxyPassword, "zq9");
+        tryVerify(() => Probe.storedSecret("kivo_proxy_password") === "zq9");
+        verify(Probe.preferencesFileText().indexOf("zq9") < 0, Probe.preferencesFileText());
+        verify(!Probe.logMentions("zq9"));
+        compare(Probe.accessibleView(field).text, field.passwordCharacter.repeat(3));
+        compare(Probe.accessibleView(field).name, "Proxy password");
+    }
+
+    // The keyboard alone chooses the mode and fills the manual proxy: Space on a choice, Tab from field to field.
+    function test_theKeyboardReachesEveryProxyControl() {
+        const view = makeView();
+        child(view, "manualProxyButton").forceActiveFocus();
+        keyClick(Qt.Key_Space);
+        compare(AppState.proxyMode, AppState.Manual);
+        keyClick(Qt.Key_Tab);
+        verify(child(view, "httpProxyButton").activeFocus);
+        keyClick(Qt.Key_Tab);
+        verify(child(view, "socksProxyButton").activeFocus);
+        keyClick(Qt.Key_Space);
+        compare(AppState.proxyType, AppState.Socks5);
+        const fields = [["proxyHostField", Qt.Key_H, "proxyHost", "h"], ["proxyPortField", Qt.Key_1, "proxyPort", 1], ["proxyUserField", Qt.Key_U, "proxyUser", "u"], ["proxyPasswordField", Qt.Key_P, "proxyPassword", "p"]];
+        for (const [name, key, property, value] of fields) {
+            keyClick(Qt.Key_Tab);
+            verify(child(view, name).activeFocus, name);
+            keyClick(key);
+            compare(AppState[property], value, property);
+        }
+        compare(child(view, "proxyProblem").text, "");
+    }
 }
