@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks KIVO's .ts files against the sources: running lupdate on them changes nothing (every marked text is in
-# them, none that is gone), and, with --finished, none has an entry still waiting for its translation.
+# them, none that is gone), and, with --finished, none has an entry still waiting for its translation and every
+# translation keeps its source's placeholders.
 # Usage: check-translations.sh [--finished] <ts folder> <lupdate> <cmake> <GenerateLUpdateProject.cmake>
 #                              <lupdate project .cmake> <lupdate option>...
 set -euo pipefail
@@ -22,6 +23,24 @@ if [ "$finished" = 1 ]; then
             failed=1
         fi
     done
+    # A translation keeps its source's placeholders (%1, %n), or the text shown loses what they stand for.
+    python3 - "$ts_folder"/*.ts <<'PYTHON' || failed=1
+import re, sys, xml.etree.ElementTree as ElementTree
+failed = False
+for path in sys.argv[1:]:
+    for message in ElementTree.parse(path).getroot().iter("message"):
+        source = message.findtext("source")
+        translation = message.find("translation")
+        if translation.get("type") == "unfinished":
+            continue
+        forms = [form.text or "" for form in translation.iter("numerusform")] or [translation.text or ""]
+        wanted = sorted(set(re.findall(r"%(?:\d|n)", source)))
+        for form in forms:
+            if sorted(set(re.findall(r"%(?:\d|n)", form))) != wanted:
+                print(f"{path.rsplit('/', 1)[-1]}: {form!r} lacks or adds a placeholder of {source!r}", file=sys.stderr)
+                failed = True
+sys.exit(1 if failed else 0)
+PYTHON
     exit "$failed"
 fi
 
