@@ -430,6 +430,127 @@
     </message>
 </context>
 <context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>The proxy refused the connection</source>
+        <translation>رفض الوكيل الاتصال</translation>
+    </message>
+    <message>
+        <source>The proxy closed the connection</source>
+        <translation>أغلق الوكيل الاتصال</translation>
+    </message>
+    <message>
+        <source>The proxy could not be found</source>
+        <translation>تعذّر العثور على الوكيل</translation>
+    </message>
+    <message>
+        <source>The proxy did not answer</source>
+        <translation>لم يستجب الوكيل</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a user name and password</source>
+        <translation>يطلب الوكيل اسم مستخدم وكلمة مرور</translation>
+    </message>
+    <message>
+        <source>The proxy did not accept the user name and password</source>
+        <translation>لم يقبل الوكيل اسم المستخدم وكلمة المرور</translation>
+    </message>
+    <message>
+        <source>The proxy failed: %1</source>
+        <translation>خطأ في الوكيل: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySection</name>
+    <message>
+        <source>Proxy</source>
+        <translation>الوكيل</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>وكيل النظام</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>دون وكيل</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>يدوي</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Proxy type %1</source>
+        <translation>نوع الوكيل %1</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>المضيف</translation>
+    </message>
+    <message>
+        <source>proxy.example.com</source>
+        <translation>proxy.example.com</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>مضيف الوكيل</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>المنفذ</translation>
+    </message>
+    <message>
+        <source>3128</source>
+        <translation>3128</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>منفذ الوكيل</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
+    </message>
+    <message>
+        <source>Proxy user name</source>
+        <translation>اسم مستخدم الوكيل</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>كلمة مرور الوكيل</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>The proxy needs a host name</source>
+        <translation>يلزم إدخال اسم مضيف الوكيل</translation>
+    </message>
+    <message>
+        <source>The proxy port must be a number from 1 to 65535</source>
+        <translation>يجب أن يكون منفذ الوكيل رقمًا من 1 إلى 65535</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -430,6 +430,127 @@
     </message>
 </context>
 <context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>The proxy refused the connection</source>
+        <translation>Le serveur mandataire a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>The proxy closed the connection</source>
+        <translation>Le serveur mandataire a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>The proxy could not be found</source>
+        <translation>Le serveur mandataire est introuvable</translation>
+    </message>
+    <message>
+        <source>The proxy did not answer</source>
+        <translation>Le serveur mandataire n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a user name and password</source>
+        <translation>Le serveur mandataire demande un nom d&apos;utilisateur et un mot de passe</translation>
+    </message>
+    <message>
+        <source>The proxy did not accept the user name and password</source>
+        <translation>Le serveur mandataire n&apos;a pas accepté le nom d&apos;utilisateur et le mot de passe</translation>
+    </message>
+    <message>
+        <source>The proxy failed: %1</source>
+        <translation>Erreur du serveur mandataire&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySection</name>
+    <message>
+        <source>Proxy</source>
+        <translation>Serveur mandataire</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Mandataire du système</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Aucun mandataire</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Proxy type %1</source>
+        <translation>Type de mandataire %1</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>proxy.example.com</source>
+        <translation>proxy.example.com</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Hôte du mandataire</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>3128</source>
+        <translation>3128</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Port du mandataire</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Proxy user name</source>
+        <translation>Nom d&apos;utilisateur du mandataire</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Mot de passe du mandataire</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>The proxy needs a host name</source>
+        <translation>Un nom d&apos;hôte est requis pour le serveur mandataire</translation>
+    </message>
+    <message>
+        <source>The proxy port must be a number from 1 to 65535</source>
+        <translation>Le port du serveur mandataire doit être un nombre compris entre 1 et 65535</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

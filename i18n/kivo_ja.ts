@@ -430,6 +430,127 @@
     </message>
 </context>
 <context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>The proxy refused the connection</source>
+        <translation>プロキシが接続を拒否しました</translation>
+    </message>
+    <message>
+        <source>The proxy closed the connection</source>
+        <translation>プロキシが接続を切断しました</translation>
+    </message>
+    <message>
+        <source>The proxy could not be found</source>
+        <translation>プロキシが見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>The proxy did not answer</source>
+        <translation>プロキシが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a user name and password</source>
+        <translation>プロキシにはユーザー名とパスワードが必要です</translation>
+    </message>
+    <message>
+        <source>The proxy did not accept the user name and password</source>
+        <translation>プロキシがユーザー名とパスワードを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>The proxy failed: %1</source>
+        <translation>プロキシでエラーが発生しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySection</name>
+    <message>
+        <source>Proxy</source>
+        <translation>プロキシ</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>システムのプロキシ</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>プロキシなし</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Proxy type %1</source>
+        <translation>プロキシの種類 %1</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>proxy.example.com</source>
+        <translation>proxy.example.com</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>プロキシのホスト</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>3128</source>
+        <translation>3128</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>プロキシのポート</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Proxy user name</source>
+        <translation>プロキシのユーザー名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>プロキシのパスワード</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>The proxy needs a host name</source>
+        <translation>プロキシのホスト名が必要です</translation>
+    </message>
+    <message>
+        <source>The proxy port must be a number from 1 to 65535</source>
+        <translation>プロキシのポートは 1 から 65535 までの数値で指定してください</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

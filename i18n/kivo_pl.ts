@@ -430,6 +430,127 @@
     </message>
 </context>
 <context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>The proxy refused the connection</source>
+        <translation>Pośrednik odrzucił połączenie</translation>
+    </message>
+    <message>
+        <source>The proxy closed the connection</source>
+        <translation>Pośrednik zamknął połączenie</translation>
+    </message>
+    <message>
+        <source>The proxy could not be found</source>
+        <translation>Nie można odnaleźć pośrednika</translation>
+    </message>
+    <message>
+        <source>The proxy did not answer</source>
+        <translation>Pośrednik nie odpowiedział</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a user name and password</source>
+        <translation>Pośrednik wymaga nazwy użytkownika i hasła</translation>
+    </message>
+    <message>
+        <source>The proxy did not accept the user name and password</source>
+        <translation>Pośrednik nie zaakceptował nazwy użytkownika i hasła</translation>
+    </message>
+    <message>
+        <source>The proxy failed: %1</source>
+        <translation>Błąd pośrednika: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySection</name>
+    <message>
+        <source>Proxy</source>
+        <translation>Pośrednik</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Pośrednik systemowy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Bez pośrednika</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ręcznie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Proxy type %1</source>
+        <translation>Typ pośrednika %1</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Serwer</translation>
+    </message>
+    <message>
+        <source>proxy.example.com</source>
+        <translation>proxy.example.com</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Serwer pośrednika</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>3128</source>
+        <translation>3128</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Port pośrednika</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcjonalne</translation>
+    </message>
+    <message>
+        <source>Proxy user name</source>
+        <translation>Nazwa użytkownika pośrednika</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Hasło pośrednika</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>The proxy needs a host name</source>
+        <translation>Należy podać nazwę serwera pośrednika</translation>
+    </message>
+    <message>
+        <source>The proxy port must be a number from 1 to 65535</source>
+        <translation>Port pośrednika musi być liczbą od 1 do 65535</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -430,6 +430,127 @@
     </message>
 </context>
 <context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>The proxy refused the connection</source>
+        <translation>O proxy recusou a conexão</translation>
+    </message>
+    <message>
+        <source>The proxy closed the connection</source>
+        <translation>O proxy encerrou a conexão</translation>
+    </message>
+    <message>
+        <source>The proxy could not be found</source>
+        <translation>O proxy não foi encontrado</translation>
+    </message>
+    <message>
+        <source>The proxy did not answer</source>
+        <translation>O proxy não respondeu</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a user name and password</source>
+        <translation>O proxy requer um nome de usuário e uma senha</translation>
+    </message>
+    <message>
+        <source>The proxy did not accept the user name and password</source>
+        <translation>O proxy não aceitou o nome de usuário e a senha</translation>
+    </message>
+    <message>
+        <source>The proxy failed: %1</source>
+        <translation>Falha no proxy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySection</name>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Proxy do sistema</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Sem proxy</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Proxy type %1</source>
+        <translation>Tipo de proxy %1</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>proxy.example.com</source>
+        <translation>proxy.example.com</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Servidor do proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>3128</source>
+        <translation>3128</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Porta do proxy</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Proxy user name</source>
+        <translation>Nome de usuário do proxy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Senha do proxy</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>The proxy needs a host name</source>
+        <translation>O proxy precisa de um nome de servidor</translation>
+    </message>
+    <message>
+        <source>The proxy port must be a number from 1 to 65535</source>
+        <translation>A porta do proxy deve ser um número de 1 a 65535</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

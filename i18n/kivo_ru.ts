@@ -430,6 +430,127 @@
     </message>
 </context>
 <context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>The proxy refused the connection</source>
+        <translation>Прокси-сервер отклонил подключение</translation>
+    </message>
+    <message>
+        <source>The proxy closed the connection</source>
+        <translation>Прокси-сервер закрыл подключение</translation>
+    </message>
+    <message>
+        <source>The proxy could not be found</source>
+        <translation>Не удалось найти прокси-сервер</translation>
+    </message>
+    <message>
+        <source>The proxy did not answer</source>
+        <translation>Прокси-сервер не ответил</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a user name and password</source>
+        <translation>Прокси-сервер запрашивает имя пользователя и пароль</translation>
+    </message>
+    <message>
+        <source>The proxy did not accept the user name and password</source>
+        <translation>Прокси-сервер не принял имя пользователя и пароль</translation>
+    </message>
+    <message>
+        <source>The proxy failed: %1</source>
+        <translation>Ошибка прокси-сервера: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySection</name>
+    <message>
+        <source>Proxy</source>
+        <translation>Прокси-сервер</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Системный прокси-сервер</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Без прокси-сервера</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Proxy type %1</source>
+        <translation>Тип прокси-сервера %1</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>proxy.example.com</source>
+        <translation>proxy.example.com</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Адрес прокси-сервера</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>3128</source>
+        <translation>3128</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Порт прокси-сервера</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Необязательно</translation>
+    </message>
+    <message>
+        <source>Proxy user name</source>
+        <translation>Имя пользователя прокси-сервера</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Пароль прокси-сервера</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>The proxy needs a host name</source>
+        <translation>Не указан адрес прокси-сервера</translation>
+    </message>
+    <message>
+        <source>The proxy port must be a number from 1 to 65535</source>
+        <translation>Порт прокси-сервера должен быть числом от 1 до 65535</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -430,6 +430,127 @@
     </message>
 </context>
 <context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>The proxy refused the connection</source>
+        <translation>Проксі-сервер відхилив з’єднання</translation>
+    </message>
+    <message>
+        <source>The proxy closed the connection</source>
+        <translation>Проксі-сервер закрив з’єднання</translation>
+    </message>
+    <message>
+        <source>The proxy could not be found</source>
+        <translation>Не вдалося знайти проксі-сервер</translation>
+    </message>
+    <message>
+        <source>The proxy did not answer</source>
+        <translation>Проксі-сервер не відповів</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a user name and password</source>
+        <translation>Проксі-сервер вимагає ім’я користувача та пароль</translation>
+    </message>
+    <message>
+        <source>The proxy did not accept the user name and password</source>
+        <translation>Проксі-сервер не прийняв ім’я користувача та пароль</translation>
+    </message>
+    <message>
+        <source>The proxy failed: %1</source>
+        <translation>Помилка проксі-сервера: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySection</name>
+    <message>
+        <source>Proxy</source>
+        <translation>Проксі-сервер</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>Системний проксі-сервер</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Без проксі-сервера</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручну</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Proxy type %1</source>
+        <translation>Тип проксі-сервера %1</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>proxy.example.com</source>
+        <translation>proxy.example.com</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>Адреса проксі-сервера</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>3128</source>
+        <translation>3128</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Порт проксі-сервера</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Ім’я користувача</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Необов’язково</translation>
+    </message>
+    <message>
+        <source>Proxy user name</source>
+        <translation>Ім’я користувача проксі-сервера</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>Пароль проксі-сервера</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>The proxy needs a host name</source>
+        <translation>Не вказано адресу проксі-сервера</translation>
+    </message>
+    <message>
+        <source>The proxy port must be a number from 1 to 65535</source>
+        <translation>Порт проксі-сервера має бути числом від 1 до 65535</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -430,6 +430,127 @@
     </message>
 </context>
 <context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>The proxy refused the connection</source>
+        <translation>代理服务器拒绝了连接</translation>
+    </message>
+    <message>
+        <source>The proxy closed the connection</source>
+        <translation>代理服务器关闭了连接</translation>
+    </message>
+    <message>
+        <source>The proxy could not be found</source>
+        <translation>找不到代理服务器</translation>
+    </message>
+    <message>
+        <source>The proxy did not answer</source>
+        <translation>代理服务器没有响应</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a user name and password</source>
+        <translation>代理服务器要求提供用户名和密码</translation>
+    </message>
+    <message>
+        <source>The proxy did not accept the user name and password</source>
+        <translation>代理服务器不接受该用户名和密码</translation>
+    </message>
+    <message>
+        <source>The proxy failed: %1</source>
+        <translation>代理服务器出错：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySection</name>
+    <message>
+        <source>Proxy</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>System proxy</source>
+        <translation>系统代理</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>不使用代理</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Proxy type %1</source>
+        <translation>代理类型 %1</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>proxy.example.com</source>
+        <translation>proxy.example.com</translation>
+    </message>
+    <message>
+        <source>Proxy host</source>
+        <translation>代理主机</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>3128</source>
+        <translation>3128</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>代理端口</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>Proxy user name</source>
+        <translation>代理用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Proxy password</source>
+        <translation>代理密码</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <source>The proxy needs a host name</source>
+        <translation>代理主机名不能为空</translation>
+    </message>
+    <message>
+        <source>The proxy port must be a number from 1 to 65535</source>
+        <translation>代理端口必须是 1 到 65535 之间的数字</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
