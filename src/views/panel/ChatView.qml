@@ -30,8 +30,8 @@ Item {
     signal leaveRequested
     // Something was copied; the panel confirms it.
     signal copied
-    // A reply was added to the conversation.
-    signal replyArrived(string text)
+    // A reply was added to the conversation; its opening, as much of it as is read out.
+    signal replyArrived(string opening)
 
     function copy(text) {
         Desktop.copy(text);
@@ -204,7 +204,7 @@ Item {
         model: ConversationModel {
             id: messages
             sourceModel: AppState.visibleMessagesModel
-            onReplyArrived: text => chat.replyArrived(text)
+            onReplyArrived: opening => chat.replyArrived(opening)
         }
 
         delegate: MessageView {

@@ -128,16 +128,10 @@ Rectangle {
             copiedTimer.restart();
             root.announce("Copied");
         }
-        // A reply that lands while the panel is open is read out: the first 300 characters, cut between
-        // characters rather than inside one.
-        onReplyArrived: text => {
-            if (!Window.window || !Window.window.visible)
-                return;
-            let start = text.slice(0, 300);
-            const last = start.charCodeAt(start.length - 1);
-            if (last >= 0xd800 && last < 0xdc00)
-                start = start.slice(0, -1);
-            root.announce("KIVO replied: " + start);
+        // A reply that lands while the panel is open is read out: its opening, as the model gives it.
+        onReplyArrived: opening => {
+            if (Window.window && Window.window.visible)
+                root.announce("KIVO replied: " + opening);
         }
     }
 
