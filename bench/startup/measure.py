@@ -7,6 +7,7 @@ frame of the popup (the first repaint covering most of the window); for KIVO, th
 once the 60-message history has arrived; RSS with the popup open; a second click closes it; RSS after settling."""
 
 import argparse
+import contextlib
 import os
 import secrets
 import statistics
@@ -57,7 +58,9 @@ class Program:
         self.label, self.argv, self.instance, self.settle = label, argv, instance, settle
         self.service = service
 
-    def run_once(self, watch, shot=None):
+    def run_once(self, watch, shot=None, probe=None):
+        """The figures of one launch; probe(stage, pid), if given, is called where the idle ("idle") and the open
+        ("open") RSS are read."""
         if self.service:
             self.service.reset()
             self.service.set_state(history=history(60))
@@ -67,6 +70,8 @@ class Program:
             # The first place reported while docking is transient; let the tray lay it out and the program idle.
             watch.collect(self.settle)
             figures["idle_mb"] = rss_mb(process.pid)
+            if probe:
+                probe("idle", process.pid)
 
             x, y, width, height = watch.geometry(icon)
             watch.move_to(x + width // 2, y + height // 2)
@@ -92,6 +97,8 @@ class Program:
             if shot:
                 subprocess.run(["import", "-window", "root", shot], check=False, capture_output=True)
             figures["open_mb"] = rss_mb(process.pid)
+            if probe:
+                probe("open", process.pid)
 
             watch.click()
             watch.collect(self.settle)
@@ -99,19 +106,9 @@ class Program:
             return figures
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"),
-                        help="build directory holding src/app/kivo-dev and bench/floor/kivo-floor")
-    parser.add_argument("--origin", default="http://127.0.0.1:8765", help="the origin kivo-dev was built for")
-    parser.add_argument("--keychain-service", default="KIVO", help="the keychain service KIVO reads its key from")
-    parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--settle", type=float, default=2.0, help="seconds to let a program idle before RSS")
-    parser.add_argument("--shots", help="folder for a screenshot of each program's open popup (first run)")
-    args = parser.parse_args()
-    if "KIVO_DESKTOP_SESSION" not in os.environ:
-        sys.exit("run me inside scripts/desktop-session")
-
+@contextlib.contextmanager
+def programs(args):
+    """The programs to measure (those built), with the dev service up and KIVO's key in the keyring."""
     port = urllib.parse.urlsplit(args.origin).port
     key = secrets.token_urlsafe(24)
     service = DevService(os.path.join(ROOT, "tools", "dev-service", "kivo-dev-service"), port, key,
@@ -119,26 +116,47 @@ def main():
     try:
         keyring.store(args.keychain_service, "kivo_api_key", key)
         floor = os.path.join(args.build, "bench", "floor", "kivo-floor")
-        programs = [
+        candidates = [
             Program("KIVO (kivo-dev)", [os.path.join(args.build, "src", "app", "kivo-dev")], "kivo-dev",
                     args.settle, service),
             Program("floor, popup at launch", [floor], "kivo-floor", args.settle),
             Program("floor, popup on first click", [floor, "--popup-on-click"], "kivo-floor", args.settle),
         ]
-        programs = [p for p in programs if os.access(p.argv[0], os.X_OK)]
+        yield [p for p in candidates if os.access(p.argv[0], os.X_OK)]
+    finally:
+        service.stop()
+
+
+def add_arguments(parser):
+    """The options shared with mappings.py."""
+    parser.add_argument("--build", default=os.path.join(ROOT, "build", "bench"),
+                        help="build directory holding src/app/kivo-dev and bench/floor/kivo-floor")
+    parser.add_argument("--origin", default="http://127.0.0.1:8765", help="the origin kivo-dev was built for")
+    parser.add_argument("--keychain-service", default="KIVO", help="the keychain service KIVO reads its key from")
+    parser.add_argument("--settle", type=float, default=2.0, help="seconds to let a program idle before RSS")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    add_arguments(parser)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--shots", help="folder for a screenshot of each program's open popup (first run)")
+    args = parser.parse_args()
+    if "KIVO_DESKTOP_SESSION" not in os.environ:
+        sys.exit("run me inside scripts/desktop-session")
+
+    with programs(args) as measured:
         if args.shots:
             os.makedirs(args.shots, exist_ok=True)
         watch = XWatch()
-        results = {program.label: [] for program in programs}
+        results = {program.label: [] for program in measured}
         # Round robin, so that whatever else the machine does falls on every program alike.
         for run in range(args.runs):
-            for index, program in enumerate(programs):
+            for index, program in enumerate(measured):
                 shot = os.path.join(args.shots, f"{index}.png") if args.shots and run == 0 else None
                 results[program.label].append(program.run_once(watch, shot))
                 print(f"run {run + 1}/{args.runs} {program.label}: " +
                       ", ".join(f"{k} {v:.1f}" for k, v in results[program.label][-1].items()), file=sys.stderr)
-    finally:
-        service.stop()
 
     header = "| program | " + " | ".join(title for _, title in COLUMNS) + " |"
     print(f"\nMedians of {args.runs} runs (times in ms, RSS in MB):\n")

@@ -34,8 +34,8 @@ Item {
     signal leaveRequested
     // Something was copied; the panel confirms it.
     signal copied
-    // A reply was added to the conversation.
-    signal replyArrived(string text)
+    // A reply was added to the conversation; its opening, as much of it as is read out.
+    signal replyArrived(string opening)
 
     function copy(text) {
         Desktop.copy(text);
@@ -146,6 +146,10 @@ Item {
         bottomMargin: chat.inset
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
+        // Rows are made little ahead of coming into view: the default buffer of 320 above and below held about
+        // 0.8 MB more with the history open, for a little smoothness when flicking. (With no buffer at all, a
+        // view resting at its bottom does not stay there when the typing indicator gives way to the reply.)
+        cacheBuffer: 40
 
         // Whether the view rests at its bottom edge; a view resting there stays there as rows and
         // the typing indicator come and go. Only the user's scrolling changes it: in the middle of a
@@ -202,7 +206,7 @@ Item {
         model: ConversationModel {
             id: messages
             sourceModel: AppState.visibleMessagesModel
-            onReplyArrived: text => chat.replyArrived(text)
+            onReplyArrived: opening => chat.replyArrived(opening)
         }
 
         delegate: MessageView {

@@ -103,8 +103,13 @@ void ConversationModel::insert(int first, int last) {
     std::move(added.begin(), added.end(), m_entries.begin() + first);
     m_rows += rows;
     endInsertRows();
-    if (last == m_entries.size() - 1 && m_entries.constLast().role == QLatin1String("assistant"))
-        Q_EMIT replyArrived(m_entries.constLast().content);
+    if (last == m_entries.size() - 1 && m_entries.constLast().role == QLatin1String("assistant")) {
+        const QString &content = m_entries.constLast().content;
+        qsizetype length = std::min(content.size(), announcedLength);
+        if (length < content.size() && content.at(length - 1).isHighSurrogate())
+            --length;
+        Q_EMIT replyArrived(content.left(length));
+    }
 }
 
 void ConversationModel::remove(int first, int last) {

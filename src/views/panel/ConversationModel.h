@@ -22,6 +22,8 @@ class ConversationModel : public QAbstractListModel {
 public:
     // Colours are found over this many UTF-16 units of a message at most; the rest is not coloured.
     static constexpr qsizetype maxColouredLength = 64 * 1024;
+    // How much of a reply replyArrived carries: what a screen reader is told of it.
+    static constexpr qsizetype announcedLength = 300;
 
     enum Roles {
         MessageIdRole = Qt::UserRole + 1,
@@ -67,8 +69,10 @@ public:
 
 Q_SIGNALS:
     void sourceModelChanged();
-    // A message of the assistant was added as the newest (not loaded with the history).
-    void replyArrived(const QString &text);
+    // A message of the assistant was added as the newest (not loaded with the history), with its first
+    // announcedLength UTF-16 units, cut between characters. Only that much goes to QML: a whole long reply made
+    // into a script string counts towards the script heap and sets off a garbage collection as it lands.
+    void replyArrived(const QString &opening);
 
 private:
     struct Entry {

@@ -271,23 +271,26 @@ Item {
         }
     }
 
-    // Beside the bubble's bottom, in the room the other side keeps free.
-    PanelButton {
-        objectName: "copyMessageButton"
-        visible: row.lastSegment && row.showsCopyButton
-        x: row.onRight ? slice.x - width - 6 : slice.x + slice.width + 6
-        y: slice.y + slice.height - height - 2
-        width: 16
-        height: 16
-        accessibleName: qsTr("Copy message")
-        toolTip: qsTr("Copy message")
-        activeFocusOnTab: false
-        onClicked: row.copyMessageRequested()
+    // Beside the bubble's bottom, in the room the other side keeps free; made only while it shows, as most rows
+    // never show it.
+    Loader {
+        active: row.lastSegment && row.showsCopyButton
+        x: row.onRight ? slice.x - 22 : slice.x + slice.width + 6
+        y: slice.y + slice.height - 18
+        sourceComponent: PanelButton {
+            objectName: "copyMessageButton"
+            width: 16
+            height: 16
+            accessibleName: qsTr("Copy message")
+            toolTip: qsTr("Copy message")
+            activeFocusOnTab: false
+            onClicked: row.copyMessageRequested()
 
-        SymbolImage {
-            anchors.fill: parent
-            name: "doc.on.doc"
-            color: Theme.secondary
+            SymbolImage {
+                anchors.fill: parent
+                name: "doc.on.doc"
+                color: Theme.secondary
+            }
         }
     }
 }

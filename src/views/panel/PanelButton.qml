@@ -62,32 +62,38 @@ Item {
         onClicked: button.activate()
     }
 
-    Timer {
-        id: tipDelay
-        interval: 600
-        running: button.hovered && !button.pressed
-    }
-
-    Rectangle {
-        objectName: "toolTip"
-        visible: button.hovered && !button.pressed && !tipDelay.running && button.toolTip.length > 0
+    // The tip is made only while the pointer rests on a button that has one: a button in every message row
+    // would otherwise carry one of its own, never shown.
+    Loader {
         anchors.top: parent.bottom
         anchors.topMargin: 6
         anchors.right: parent.right
-        width: tipText.implicitWidth + 12
-        height: tipText.implicitHeight + 6
-        radius: 4
-        color: Theme.palette.window
-        border.width: 1
-        border.color: Theme.quaternary
+        active: button.hovered && button.toolTip.length > 0
+        sourceComponent: Rectangle {
+            objectName: "toolTip"
+            visible: !button.pressed && !tipDelay.running
+            width: tipText.implicitWidth + 12
+            height: tipText.implicitHeight + 6
+            radius: 4
+            color: Theme.palette.window
+            border.width: 1
+            border.color: Theme.quaternary
 
-        Text {
-            id: tipText
-            anchors.centerIn: parent
-            text: button.toolTip
-            textFormat: Text.PlainText
-            font: Theme.caption
-            color: Theme.primary
+            Timer {
+                id: tipDelay
+                interval: 600
+                running: !button.pressed
+            }
+
+            Text {
+                id: tipText
+                objectName: "toolTipText"
+                anchors.centerIn: parent
+                text: button.toolTip
+                textFormat: Text.PlainText
+                font: Theme.caption
+                color: Theme.primary
+            }
         }
     }
 }

@@ -137,17 +137,11 @@ Rectangle {
             //: Said and shown for a moment after a copy to the clipboard
             root.announce(qsTr("Copied"));
         }
-        // A reply that lands while the panel is open is read out: the first 300 characters, cut between
-        // characters rather than inside one.
-        onReplyArrived: text => {
-            if (!Window.window || !Window.window.visible)
-                return;
-            let start = text.slice(0, 300);
-            const last = start.charCodeAt(start.length - 1);
-            if (last >= 0xd800 && last < 0xdc00)
-                start = start.slice(0, -1);
-            //: Read out when a reply lands; %1 is the reply's beginning
-            root.announce(qsTr("KIVO replied: %1").arg(start));
+        // A reply that lands while the panel is open is read out: its opening, as the model gives it.
+        onReplyArrived: opening => {
+            if (Window.window && Window.window.visible)
+                //: Read out when a reply lands; %1 is the reply's beginning
+                root.announce(qsTr("KIVO replied: %1").arg(opening));
         }
     }
 

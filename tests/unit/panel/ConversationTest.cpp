@@ -334,6 +334,34 @@ private Q_SLOTS:
 
     // "Select All" in the menu selects the whole message, over all of its segments, and "Copy" then copies all of
     // it; a selection made with the mouse copies itself alone.
+    // "Copy message" shows beside the bubble under the pointer, only there, and copies that message whole.
+    void copyMessageShowsOnHoverAndCopiesTheMessage() {
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        panel.state->setMessages({Message::make(Message::Role::User, QStringLiteral("question")),
+                                  Message::make(Message::Role::Assistant, QStringLiteral("the **answer**"))});
+        QQuickWindow *window = panel.window.get();
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = rowShowing(panel, QStringLiteral("the **answer**"))));
+        const auto buttonsShown = [&] {
+            const QList<QQuickItem *> buttons = all(panel, "copyMessageButton");
+            return int(std::count_if(buttons.begin(), buttons.end(), PanelFixture::shown));
+        };
+        QCOMPARE(buttonsShown(), 0);
+
+        QTest::mouseMove(window, QPoint(2, 2));
+        QTest::mouseMove(window, row->mapToScene(QPointF(20, row->height() / 2)).toPoint());
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = PanelFixture::findIn(row, "copyMessageButton")));
+        QVERIFY(PanelFixture::shown(button));
+        QCOMPARE(buttonsShown(), 1);
+        click(window, button);
+        QCOMPARE(clipboard(), QStringLiteral("the **answer**"));
+
+        QTest::mouseMove(window, QPoint(window->width() - 2, 2));
+        QTRY_COMPARE(buttonsShown(), 0);
+    }
+
     void selectAllAndCopyTakeTheWholeMessage() {
         PanelFixture panel(popoverQml);
         QVERIFY2(panel.ok(), qPrintable(panel.errors));

@@ -181,6 +181,30 @@ private Q_SLOTS:
         QCOMPARE(close.count(), 1);
     }
 
+    // A button's tip shows once the pointer has rested on it, hides while it is pressed, and goes with the pointer.
+    void toolTipShowsWhileThePointerRests() {
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        QQuickWindow *window = panel.window.get();
+        auto *gear = panel.find("settingsButton");
+        const QPoint centre = gear->mapToScene(QPointF(gear->width() / 2, gear->height() / 2)).toPoint();
+        QVERIFY(!PanelFixture::shown(PanelFixture::findIn(gear, "toolTip")));
+
+        // From elsewhere: a move to where the pointer already is moves nothing.
+        QTest::mouseMove(window, QPoint(2, window->height() - 2));
+        QTest::mouseMove(window, centre);
+        QTRY_VERIFY(PanelFixture::shown(PanelFixture::findIn(gear, "toolTip")));
+        QQuickItem *tip = PanelFixture::findIn(gear, "toolTip");
+        QCOMPARE(PanelFixture::findIn(tip, "toolTipText")->property("text").toString(), QStringLiteral("Settings"));
+
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY(!PanelFixture::shown(PanelFixture::findIn(gear, "toolTip")));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre);
+
+        QTest::mouseMove(window, QPoint(4, window->height() - 4));
+        QTRY_VERIFY(!PanelFixture::shown(PanelFixture::findIn(gear, "toolTip")));
+    }
+
     // Every symbol the panel draws exists among the resources, the typing indicator's and the
     // banner's included.
     void everySymbolIsFound() {
