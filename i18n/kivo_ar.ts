@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>المنصة &quot;%1&quot; ليس لها خادم X ولا جلسة Wayland</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>لم تُضبط أي طريقة لتعيين الاختصارات العامة</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>استُبدل بتسجيل لاحق</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>لا يوجد ناقل جلسة D-Bus للوصول إلى بوابة سطح المكتب%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>رمز المفتاح %1 لا يدل على أي مفتاح تعرفه بوابة سطح المكتب</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>لم تعيّن بوابة سطح المكتب أي اختصار (قائمة فارغة)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>لم تعيّن بوابة سطح المكتب اختصار KIVO</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>لا تستجيب أي بوابة لسطح المكتب (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>بوابة سطح المكتب ليس لها واجهة GlobalShortcuts (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>بوابة سطح المكتب ليس لها واجهة GlobalShortcuts (الإصدار %1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>فشل استدعاء %1 في بوابة سطح المكتب: %2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>رفضت بوابة سطح المكتب %1 (الاستجابة %2)</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>لا يعمل أي تطبيق لاستقبال أحداث لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>رمز المفتاح %1 لا يدل على أي مفتاح يمكن تعيينه</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>تخطيط لوحة المفاتيح ليس فيه المفتاح %1</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>تطبيق آخر يستخدم مجموعة المفاتيح هذه</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>رفض خادم X التقاط المفتاح (خطأ X رقم %1)</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>تعذّر جلب حالة المهمة</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 رابط؛ يتركه KIVO كما هو</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 لم يكتبه KIVO؛ يتركه KIVO كما هو</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>تعذّر إنشاء المجلد %1</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>die Plattform „%1“ hat weder einen X-Server noch eine Wayland-Sitzung</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>es wurde keine Möglichkeit eingerichtet, globale Tastenkürzel zu belegen</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>durch eine spätere Registrierung ersetzt</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>kein D-Bus-Sitzungsbus, um das Desktop-Portal zu erreichen%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>der Tastencode %1 bezeichnet keine Taste, die das Desktop-Portal kennt</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>das Desktop-Portal hat kein Tastenkürzel belegt (eine leere Liste)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>das Desktop-Portal hat das Tastenkürzel von KIVO nicht belegt</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>kein Desktop-Portal antwortet (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>das Desktop-Portal hat keine GlobalShortcuts-Schnittstelle (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>das Desktop-Portal hat keine GlobalShortcuts-Schnittstelle (Version %1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>%1 des Desktop-Portals ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>das Desktop-Portal hat %1 abgelehnt (Antwort %2)</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>es läuft keine Anwendung, die Tastenereignisse empfängt</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>der Tastencode %1 bezeichnet keine Taste, die belegt werden kann</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>die Tastaturbelegung hat keine Taste %1</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>eine andere Anwendung hat diese Tastenkombination belegt</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>der X-Server hat das Belegen der Taste abgelehnt (X-Fehler %1)</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>Der Status der Aufgabe konnte nicht abgefragt werden</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 ist eine Verknüpfung; KIVO lässt sie unverändert</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 wurde nicht von KIVO geschrieben; KIVO lässt die Datei unverändert</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

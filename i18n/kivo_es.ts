@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>la plataforma «%1» no tiene ni servidor X ni sesión de Wayland</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>no se configuró ninguna forma de asignar atajos de teclado globales</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>sustituido por un registro posterior</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>no hay bus de sesión D-Bus para llegar al portal del escritorio%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>el código de tecla %1 no corresponde a ninguna tecla que conozca el portal del escritorio</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>el portal del escritorio no asignó ningún atajo (una lista vacía)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>el portal del escritorio no asignó el atajo de KIVO</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>ningún portal del escritorio responde (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>el portal del escritorio no tiene la interfaz GlobalShortcuts (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>el portal del escritorio no tiene la interfaz GlobalShortcuts (versión %1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>falló la llamada %1 del portal del escritorio: %2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>el portal del escritorio rechazó %1 (respuesta %2)</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>no hay ninguna aplicación en ejecución que reciba los eventos del teclado</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>el código de tecla %1 no corresponde a ninguna tecla que se pueda asignar</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>la distribución del teclado no tiene la tecla %1</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>otra aplicación ya usa esta combinación de teclas</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>el servidor X rechazó la captura de la tecla (error de X %1)</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>No se pudo obtener el estado del segmento</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 es un enlace; KIVO lo deja como está</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 no lo escribió KIVO; KIVO lo deja como está</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>la plateforme «&#xa0;%1&#xa0;» n&apos;a ni serveur X ni session Wayland</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>aucun moyen d&apos;attribuer des raccourcis clavier globaux n&apos;a été mis en place</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>remplacé par un enregistrement ultérieur</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>aucun bus de session D-Bus pour joindre le portail du bureau%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>le code de touche %1 ne désigne aucune touche connue du portail du bureau</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>le portail du bureau n&apos;a attribué aucun raccourci (liste vide)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>le portail du bureau n&apos;a pas attribué le raccourci de KIVO</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>aucun portail du bureau ne répond (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>le portail du bureau n&apos;a pas d&apos;interface GlobalShortcuts (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>le portail du bureau n&apos;a pas d&apos;interface GlobalShortcuts (version %1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>l&apos;appel %1 du portail du bureau a échoué&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>le portail du bureau a refusé %1 (réponse %2)</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>aucune application n&apos;est en cours d&apos;exécution pour recevoir les événements clavier</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>le code de touche %1 ne désigne aucune touche pouvant être attribuée</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>la disposition du clavier n&apos;a pas de touche %1</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>une autre application a déjà pris cette combinaison de touches</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>le serveur X a refusé la capture de la touche (erreur X %1)</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>Impossible d&apos;obtenir l&apos;état du segment</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 est un lien&#xa0;; KIVO le laisse tel quel</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 n&apos;a pas été écrit par KIVO&#xa0;; KIVO le laisse tel quel</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>

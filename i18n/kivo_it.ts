@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>la piattaforma «%1» non ha né un server X né una sessione Wayland</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>non è stato predisposto alcun modo per assegnare scorciatoie da tastiera globali</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>sostituita da una registrazione successiva</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>nessun bus di sessione D-Bus per raggiungere il portale del desktop%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>il codice tasto %1 non indica alcun tasto noto al portale del desktop</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>il portale del desktop non ha assegnato alcuna scorciatoia (un elenco vuoto)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>il portale del desktop non ha assegnato la scorciatoia di KIVO</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>nessun portale del desktop risponde (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>il portale del desktop non ha l&apos;interfaccia GlobalShortcuts (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>il portale del desktop non ha l&apos;interfaccia GlobalShortcuts (versione %1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>la chiamata %1 del portale del desktop non è riuscita: %2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>il portale del desktop ha rifiutato %1 (risposta %2)</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>nessuna applicazione è in esecuzione per ricevere gli eventi della tastiera</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>il codice tasto %1 non indica alcun tasto assegnabile</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>il layout di tastiera non ha il tasto %1</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>un&apos;altra applicazione usa già questa combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>il server X ha rifiutato la cattura del tasto (errore X %1)</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>Impossibile ottenere lo stato del segmento</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 è un collegamento; KIVO lo lascia com&apos;è</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 non è stato scritto da KIVO; KIVO lo lascia com&apos;è</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
     </message>
 </context>
 <context>

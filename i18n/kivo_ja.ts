@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>プラットフォーム「%1」には X サーバーも Wayland セッションもありません</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>グローバルショートカットを割り当てる手段が設定されていません</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>後の登録に置き換えられました</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>デスクトップポータルに接続する D-Bus セッションバスがありません%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>キーコード %1 はデスクトップポータルが認識できるキーではありません</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>デスクトップポータルはショートカットを割り当てませんでした (空のリスト)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>デスクトップポータルは KIVO のショートカットを割り当てませんでした</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>デスクトップポータルが応答しません (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>デスクトップポータルに GlobalShortcuts インターフェイスがありません (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>デスクトップポータルに GlobalShortcuts インターフェイスがありません (バージョン %1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>デスクトップポータルの %1 が失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>デスクトップポータルが %1 を拒否しました (応答 %2)</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>キーイベントを受け取るアプリケーションが実行されていません</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>キーコード %1 は割り当て可能なキーではありません</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>キーボードレイアウトに %1 キーがありません</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>このキーの組み合わせは別のアプリケーションが使用しています</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>X サーバーがキーの取得を拒否しました (X エラー %1)</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>セグメントの状態を取得できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 はリンクです。KIVO はそのままにします</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 は KIVO が書き込んだものではありません。KIVO はそのままにします</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
     </message>
 </context>
 <context>

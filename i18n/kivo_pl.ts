@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>platforma „%1” nie ma ani serwera X, ani sesji Wayland</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>nie skonfigurowano żadnego sposobu przypisywania globalnych skrótów klawiszowych</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>zastąpione późniejszą rejestracją</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>brak magistrali sesji D-Bus, przez którą można dotrzeć do portalu pulpitu%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>kod klawisza %1 nie oznacza żadnego klawisza znanego portalowi pulpitu</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>portal pulpitu nie przypisał żadnego skrótu (pusta lista)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>portal pulpitu nie przypisał skrótu KIVO</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>żaden portal pulpitu nie odpowiada (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>portal pulpitu nie ma interfejsu GlobalShortcuts (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>portal pulpitu nie ma interfejsu GlobalShortcuts (wersja %1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>wywołanie %1 portalu pulpitu nie powiodło się: %2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>portal pulpitu odrzucił %1 (odpowiedź %2)</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>nie działa żadna aplikacja, która odbierałaby zdarzenia klawiatury</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>kod klawisza %1 nie oznacza żadnego klawisza, który można przypisać</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>układ klawiatury nie ma klawisza %1</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>inna aplikacja zajęła już tę kombinację klawiszy</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>serwer X odmówił przechwycenia klawisza (błąd X %1)</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>Nie udało się pobrać stanu segmentu</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 jest dowiązaniem; KIVO pozostawia je bez zmian</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 nie został zapisany przez KIVO; KIVO pozostawia go bez zmian</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>a plataforma &quot;%1&quot; não tem servidor X nem sessão Wayland</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>nenhuma forma de associar atalhos globais foi configurada</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>substituído por um registro posterior</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>não há barramento de sessão D-Bus para alcançar o portal da área de trabalho%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>o código de tecla %1 não corresponde a nenhuma tecla que o portal da área de trabalho conheça</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>o portal da área de trabalho não associou nenhum atalho (uma lista vazia)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>o portal da área de trabalho não associou o atalho do KIVO</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>nenhum portal da área de trabalho responde (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>o portal da área de trabalho não tem a interface GlobalShortcuts (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>o portal da área de trabalho não tem a interface GlobalShortcuts (versão %1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>a chamada %1 do portal da área de trabalho falhou: %2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>o portal da área de trabalho recusou %1 (resposta %2)</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>nenhum aplicativo está em execução para receber os eventos de teclado</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>o código de tecla %1 não corresponde a nenhuma tecla que possa ser associada</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>o layout do teclado não tem a tecla %1</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>outro aplicativo já está usando esta combinação de teclas</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>o servidor X recusou a captura da tecla (erro do X %1)</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>Falha ao obter o status do segmento</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 é um link; o KIVO o deixa como está</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 não foi criado pelo KIVO; o KIVO o deixa como está</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Não é possível criar a pasta %1</translation>
     </message>
 </context>
 <context>

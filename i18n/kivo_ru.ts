@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>у платформы «%1» нет ни X-сервера, ни сеанса Wayland</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>способ назначения глобальных сочетаний клавиш не настроен</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>заменено более поздней регистрацией</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>нет сеансовой шины D-Bus для связи с порталом рабочего стола%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>код клавиши %1 не соответствует ни одной клавише, известной порталу рабочего стола</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>портал рабочего стола не назначил ни одного сочетания клавиш (пустой список)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>портал рабочего стола не назначил сочетание клавиш KIVO</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>ни один портал рабочего стола не отвечает (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>у портала рабочего стола нет интерфейса GlobalShortcuts (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>у портала рабочего стола нет интерфейса GlobalShortcuts (версия %1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>вызов %1 портала рабочего стола завершился ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>портал рабочего стола отклонил %1 (ответ %2)</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>не запущено ни одного приложения, которое получало бы события клавиатуры</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>код клавиши %1 не соответствует ни одной клавише, которую можно назначить</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>в раскладке клавиатуры нет клавиши %1</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>это сочетание клавиш уже занято другим приложением</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>X-сервер отказал в перехвате клавиши (ошибка X %1)</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>Не удалось получить состояние сегмента</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 — это ссылка; KIVO оставляет её без изменений</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 записан не KIVO; KIVO оставляет его без изменений</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Не удаётся создать папку %1</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>платформа «%1» не має ні X-сервера, ні сеансу Wayland</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>спосіб призначення глобальних комбінацій клавіш не налаштовано</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>замінено пізнішою реєстрацією</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>немає сеансової шини D-Bus для зв’язку з порталом стільниці%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>код клавіші %1 не відповідає жодній клавіші, відомій порталу стільниці</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>портал стільниці не призначив жодної комбінації клавіш (порожній список)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>портал стільниці не призначив комбінацію клавіш KIVO</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>жоден портал стільниці не відповідає (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>портал стільниці не має інтерфейсу GlobalShortcuts (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>портал стільниці не має інтерфейсу GlobalShortcuts (версія %1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>виклик %1 порталу стільниці завершився помилкою: %2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>портал стільниці відхилив %1 (відповідь %2)</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>не запущено жодної програми, яка отримувала б події клавіатури</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>код клавіші %1 не відповідає жодній клавіші, яку можна призначити</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>у розкладці клавіатури немає клавіші %1</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>цю комбінацію клавіш уже зайняла інша програма</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>X-сервер відмовив у захопленні клавіші (помилка X %1)</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>Не вдалося отримати стан сегмента</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 — це посилання; KIVO залишає його без змін</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 записано не KIVO; KIVO залишає його без змін</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Не вдається створити теку %1</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,81 @@
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>the platform &quot;%1&quot; has neither an X server nor a Wayland session</source>
+        <translation>平台“%1”既没有 X 服务器，也没有 Wayland 会话</translation>
+    </message>
+    <message>
+        <source>no way to bind global shortcuts was set up</source>
+        <translation>未设置任何绑定全局快捷键的方式</translation>
+    </message>
+    <message>
+        <source>replaced by a later registration</source>
+        <translation>已被后来的注册取代</translation>
+    </message>
+    <message>
+        <source>no D-Bus session bus to reach the desktop portal%1</source>
+        <extracomment>%1 is empty, or D-Bus&apos;s own reason in brackets after a space</extracomment>
+        <translation>没有可用于访问桌面门户的 D-Bus 会话总线%1</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key the desktop portal knows</source>
+        <translation>键码 %1 不对应桌面门户可识别的任何按键</translation>
+    </message>
+    <message>
+        <source>the desktop portal bound no shortcut (an empty list)</source>
+        <translation>桌面门户未绑定任何快捷键（列表为空）</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind KIVO&apos;s shortcut</source>
+        <translation>桌面门户未绑定 KIVO 的快捷键</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers (%1)</source>
+        <translation>没有桌面门户应答（%1）</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (%1)</source>
+        <translation>桌面门户没有 GlobalShortcuts 接口（%1）</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no GlobalShortcuts interface (version %1)</source>
+        <translation>桌面门户没有 GlobalShortcuts 接口（版本 %1）</translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s %1 failed: %2</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is D-Bus&apos;s own reason</extracomment>
+        <translation>桌面门户的 %1 调用失败：%2</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1 (response %2)</source>
+        <extracomment>%1 is the portal&apos;s method, such as BindShortcuts; %2 is the portal&apos;s response number</extracomment>
+        <translation>桌面门户拒绝了 %1（响应 %2）</translation>
+    </message>
+    <message>
+        <source>no application is running to receive key events</source>
+        <translation>没有正在运行的应用程序来接收按键事件</translation>
+    </message>
+    <message>
+        <source>the key code %1 names no key that can be bound</source>
+        <translation>键码 %1 不对应任何可绑定的按键</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no %1 key</source>
+        <extracomment>%1 is the key&apos;s name, such as &quot;F12&quot;</extracomment>
+        <translation>键盘布局中没有 %1 键</translation>
+    </message>
+    <message>
+        <source>another application has taken this key combination</source>
+        <translation>另一个应用程序已占用此组合键</translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (X error %1)</source>
+        <translation>X 服务器拒绝了按键抓取（X 错误 %1）</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyRecorderView</name>
     <message>
         <source>Press keys...</source>
@@ -363,6 +438,21 @@
         <source>Failed to get segment status</source>
         <extracomment>A segment is a task the service works on for the account</extracomment>
         <translation>获取任务段状态失败</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>%1 is a link; KIVO leaves it as it is</source>
+        <translation>%1 是一个链接；KIVO 不会改动它</translation>
+    </message>
+    <message>
+        <source>%1 was not written by KIVO; KIVO leaves it as it is</source>
+        <translation>%1 不是由 KIVO 写入的；KIVO 不会改动它</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>

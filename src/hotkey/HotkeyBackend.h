@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LocalizedText.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QtGlobal>
@@ -8,16 +10,21 @@
 #include <functional>
 #include <optional>
 
-// Why a step of a backend failed: the reason, worded for the log and the settings window ("another
-// application has taken this key combination"), and the desktop's own status number where it gives
-// one (an X error code), which the log carries as well.
+// Why a step of a backend failed: the reason, in English for the log and translated for the settings window
+// ("another application has taken this key combination"), and the desktop's own status number where it
+// gives one (an X error code), which the log carries as well.
 struct HotkeyFailure {
-    HotkeyFailure(QString reason, std::optional<int> status = std::nullopt)
+    HotkeyFailure(LocalizedText reason, std::optional<int> status = std::nullopt)
         : reason(std::move(reason)), status(status) {}
 
-    QString reason;
+    LocalizedText reason;
     std::optional<int> status;
 };
+
+// A reason of the global shortcut, its template marked with QT_TRANSLATE_NOOP("GlobalShortcut", ...).
+inline LocalizedText shortcutReason(const char *source, QStringList arguments = {}) {
+    return LocalizedText("GlobalShortcut", source, std::move(arguments));
+}
 
 // One desktop's way of delivering a global shortcut, reduced to the steps HotkeyService drives.
 class HotkeyBackend {

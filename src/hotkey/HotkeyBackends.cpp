@@ -10,7 +10,7 @@
 
 namespace HotkeyBackends {
 
-std::expected<std::unique_ptr<HotkeyBackend>, QString> createForPlatform() {
+std::expected<std::unique_ptr<HotkeyBackend>, LocalizedText> createForPlatform() {
     // Checked before the X server: an X client on XWayland can grab keys only while one of its own
     // windows has the focus, so in a Wayland session only the portal gives a global shortcut.
     if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") || DisplayServer::isWayland())
@@ -20,8 +20,9 @@ std::expected<std::unique_ptr<HotkeyBackend>, QString> createForPlatform() {
         if (const xcb_window_t root = X11::root(connection); root != XCB_WINDOW_NONE)
             return std::make_unique<X11HotkeyBackend>(connection, root);
     }
-    return std::unexpected(QStringLiteral("the platform \"%1\" has neither an X server nor a Wayland session")
-                               .arg(QGuiApplication::platformName()));
+    return std::unexpected(shortcutReason(
+        QT_TRANSLATE_NOOP("GlobalShortcut", "the platform \"%1\" has neither an X server nor a Wayland session"),
+        {QGuiApplication::platformName()}));
 }
 
 } // namespace HotkeyBackends

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HotkeyBackend.h"
+#include "LocalizedText.h"
 
 #include <QString>
 
@@ -10,5 +11,5 @@
 namespace HotkeyBackends {
 // The backend for the desktop this process runs on: the portal in a Wayland session, an X11 key
 // grab under X; where neither exists, the reason. Needs the QGuiApplication to exist.
-std::expected<std::unique_ptr<HotkeyBackend>, QString> createForPlatform();
+std::expected<std::unique_ptr<HotkeyBackend>, LocalizedText> createForPlatform();
 } // namespace HotkeyBackends

@@ -15,11 +15,12 @@ HotkeyService &HotkeyService::shared() {
 }
 
 HotkeyService::HotkeyService(QObject *parent)
-    : QObject(parent), m_unavailableReason(QStringLiteral("no way to bind global shortcuts was set up")) {}
+    : QObject(parent), m_unavailableReason(shortcutReason(
+                           QT_TRANSLATE_NOOP("GlobalShortcut", "no way to bind global shortcuts was set up"))) {}
 
 HotkeyService::~HotkeyService() = default;
 
-void HotkeyService::setBackend(std::expected<std::unique_ptr<HotkeyBackend>, QString> backend) {
+void HotkeyService::setBackend(std::expected<std::unique_ptr<HotkeyBackend>, LocalizedText> backend) {
     // The old backend's bindings go with it; handles from it mean nothing to the new one.
     ++m_generation;
     m_pending = false;
@@ -53,9 +54,9 @@ QCoro::Task<std::expected<void, QString>> HotkeyService::registerHotkey(quint32 
     const auto unavailable = [this](const HotkeyFailure &failure, const QString &errorLine = {}) {
         if (failure.status && !errorLine.isEmpty())
             kivoLog(errorLine + QString::number(*failure.status));
-        kivoLog(QStringLiteral("Global shortcut unavailable: ") + failure.reason);
+        kivoLog(QStringLiteral("Global shortcut unavailable: ") + failure.reason.english());
         setState(State::Unavailable, failure.reason);
-        return std::unexpected(failure.reason);
+        return std::unexpected(failure.reason.english());
     };
     if (!m_backend)
         co_return unavailable(m_unavailableReason);
@@ -120,7 +121,7 @@ void HotkeyService::handleHotkeyEvent() {
         callback();
 }
 
-void HotkeyService::setState(State state, const QString &reason) {
+void HotkeyService::setState(State state, const LocalizedText &reason) {
     if (m_state == state && m_stateReason == reason)
         return;
     m_state = state;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HotkeyBackend.h"
+#include "LocalizedText.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -30,7 +31,7 @@ public:
 
     // The desktop's way of binding keys (X11, the portal), or the reason this desktop has none; chosen by
     // the app at start-up. A registration still waiting for its answer is dropped with the old backend.
-    void setBackend(std::expected<std::unique_ptr<HotkeyBackend>, QString> backend);
+    void setBackend(std::expected<std::unique_ptr<HotkeyBackend>, LocalizedText> backend);
 
     // Replaces any earlier registration; callback runs on the main thread for each press. Resolves once
     // the desktop has confirmed the binding, or with the reason the shortcut is unavailable (both are
@@ -45,7 +46,7 @@ public:
 
     State state() const { return m_state; }
     // Empty unless the state is Unavailable.
-    const QString &stateReason() const { return m_stateReason; }
+    const LocalizedText &stateReason() const { return m_stateReason; }
 
 Q_SIGNALS:
     void stateChanged();
@@ -53,10 +54,10 @@ Q_SIGNALS:
 private:
     // Releases what is registered, with its log lines, leaving the state to the caller.
     void release();
-    void setState(State state, const QString &reason = {});
+    void setState(State state, const LocalizedText &reason = {});
 
     std::unique_ptr<HotkeyBackend> m_backend;
-    QString m_unavailableReason;
+    LocalizedText m_unavailableReason;
     std::optional<HotkeyBackend::Handle> m_hotKeyRef;
     std::optional<HotkeyBackend::Handle> m_eventHandler;
     // A registration is waiting for the desktop's answer.
@@ -65,5 +66,5 @@ private:
     quint64 m_generation = 0;
     std::function<void()> m_callback;
     State m_state = State::Off;
-    QString m_stateReason;
+    LocalizedText m_stateReason;
 };

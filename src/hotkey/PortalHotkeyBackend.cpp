@@ -59,13 +59,13 @@ QVariantList bindArguments(const QString &session, const QString &trigger) {
 }
 
 // A replaced attempt's failure has nobody left to report it: it still goes to the log.
-template <typename T> void logIfFailed(const std::expected<T, QString> &result) {
+template <typename T> void logIfFailed(const std::expected<T, LocalizedText> &result) {
     if (!result)
-        kivoLog(QStringLiteral("Global shortcut: a replaced portal request failed: %1").arg(result.error()));
+        kivoLog(QStringLiteral("Global shortcut: a replaced portal request failed: %1").arg(result.error().english()));
 }
 
-std::unexpected<QString> replaced() {
-    return std::unexpected(QStringLiteral("replaced by a later registration"));
+std::unexpected<LocalizedText> replaced() {
+    return std::unexpected(shortcutReason(QT_TRANSLATE_NOOP("GlobalShortcut", "replaced by a later registration")));
 }
 
 } // namespace
@@ -91,8 +91,10 @@ PortalHotkeyBackend::installHandler(std::function<void()> handler) {
                           SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
         if (!m_activatedConnected) {
             const QString why = m_bus.lastError().message();
-            return std::unexpected(QStringLiteral("no D-Bus session bus to reach the desktop portal%1")
-                                       .arg(why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
+            //: %1 is empty, or D-Bus's own reason in brackets after a space
+            return std::unexpected(shortcutReason(
+                QT_TRANSLATE_NOOP("GlobalShortcut", "no D-Bus session bus to reach the desktop portal%1"),
+                {why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)}));
         }
     }
     m_handler = std::move(handler);
@@ -107,7 +109,9 @@ QCoro::Task<std::expected<PortalHotkeyBackend::Handle, HotkeyFailure>>
 PortalHotkeyBackend::registerHotkey(quint32 keyCode, quint32 modifiers) {
     const std::optional<QString> trigger = ShortcutText::portalTrigger(keyCode, modifiers);
     if (!trigger)
-        co_return std::unexpected(QStringLiteral("the key code %1 names no key the desktop portal knows").arg(keyCode));
+        co_return std::unexpected(
+            shortcutReason(QT_TRANSLATE_NOOP("GlobalShortcut", "the key code %1 names no key the desktop portal knows"),
+                           {QString::number(keyCode)}));
     m_wantedTrigger = *trigger;
     // Every settings save registers again; keeping an unchanged binding spares the user the desktop's
     // confirmation each time.
@@ -126,7 +130,7 @@ PortalHotkeyBackend::registerHotkey(quint32 keyCode, quint32 modifiers) {
     co_return std::unexpected(m_lastFailure);
 }
 
-QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBackend::bind(QString trigger) {
+QCoro::Task<std::expected<PortalHotkeyBackend::Handle, LocalizedText>> PortalHotkeyBackend::bind(QString trigger) {
     abandonAttempt();
     // A session binds once: another shortcut needs a new one.
     closeSession();
@@ -135,7 +139,7 @@ QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBac
     const QPointer<PortalHotkeyBackend> self(this);
     const QDBusConnection bus = m_bus;
     const auto current = [&] { return self && attempt == m_attempt; };
-    const auto settle = [&](std::expected<Handle, QString> result) {
+    const auto settle = [&](std::expected<Handle, LocalizedText> result) {
         m_attemptTrigger.clear();
         if (!result)
             m_lastFailure = result.error();
@@ -143,7 +147,7 @@ QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBac
         return result;
     };
 
-    const std::expected<QString, QString> owner = co_await findPortal();
+    const std::expected<QString, LocalizedText> owner = co_await findPortal();
     if (!current()) {
         logIfFailed(owner);
         co_return replaced();
@@ -152,7 +156,7 @@ QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBac
         co_return settle(std::unexpected(owner.error()));
     m_portalOwner = *owner;
 
-    const std::expected<QVariantMap, QString> session =
+    const std::expected<QVariantMap, LocalizedText> session =
         co_await request(QStringLiteral("CreateSession"), QVariantList(), sessionOptions(++m_tokenCounter));
     if (!current()) {
         logIfFailed(session);
@@ -164,7 +168,7 @@ QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBac
         co_return settle(std::unexpected(session.error()));
     m_sessionHandle = sessionHandleFrom(session->value(QStringLiteral("session_handle")));
 
-    const std::expected<QVariantMap, QString> bound =
+    const std::expected<QVariantMap, LocalizedText> bound =
         co_await request(QStringLiteral("BindShortcuts"), bindArguments(m_sessionHandle, trigger), QVariantMap());
     // A newer attempt has closed this session already.
     if (!current()) {
@@ -180,8 +184,10 @@ QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBac
     if (ours == list.end()) {
         closeSession();
         if (list.isEmpty())
-            co_return settle(std::unexpected(QStringLiteral("the desktop portal bound no shortcut (an empty list)")));
-        co_return settle(std::unexpected(QStringLiteral("the desktop portal did not bind KIVO's shortcut")));
+            co_return settle(std::unexpected(shortcutReason(
+                QT_TRANSLATE_NOOP("GlobalShortcut", "the desktop portal bound no shortcut (an empty list)"))));
+        co_return settle(std::unexpected(
+            shortcutReason(QT_TRANSLATE_NOOP("GlobalShortcut", "the desktop portal did not bind KIVO's shortcut"))));
     }
     m_boundTrigger = trigger;
     kivoLog(QStringLiteral("Global shortcut bound by the portal: %1")
@@ -189,7 +195,7 @@ QCoro::Task<std::expected<PortalHotkeyBackend::Handle, QString>> PortalHotkeyBac
     co_return settle(++m_handle);
 }
 
-QCoro::Task<std::expected<QString, QString>> PortalHotkeyBackend::findPortal() {
+QCoro::Task<std::expected<QString, LocalizedText>> PortalHotkeyBackend::findPortal() {
     auto message = QDBusMessage::createMethodCall(
         portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     message << shortcutsInterface << QStringLiteral("version");
@@ -197,19 +203,22 @@ QCoro::Task<std::expected<QString, QString>> PortalHotkeyBackend::findPortal() {
     if (reply.isError()) {
         const QDBusError::ErrorType type = reply.error().type();
         if (type == QDBusError::ServiceUnknown || type == QDBusError::Disconnected)
-            co_return std::unexpected(QStringLiteral("no desktop portal answers (%1)").arg(reply.error().message()));
-        co_return std::unexpected(
-            QStringLiteral("the desktop portal has no GlobalShortcuts interface (%1)").arg(reply.error().message()));
+            co_return std::unexpected(shortcutReason(
+                QT_TRANSLATE_NOOP("GlobalShortcut", "no desktop portal answers (%1)"), {reply.error().message()}));
+        co_return std::unexpected(shortcutReason(
+            QT_TRANSLATE_NOOP("GlobalShortcut", "the desktop portal has no GlobalShortcuts interface (%1)"),
+            {reply.error().message()}));
     }
     const uint version = reply.value().variant().toUInt();
     if (version < 1)
-        co_return std::unexpected(
-            QStringLiteral("the desktop portal has no GlobalShortcuts interface (version %1)").arg(version));
+        co_return std::unexpected(shortcutReason(
+            QT_TRANSLATE_NOOP("GlobalShortcut", "the desktop portal has no GlobalShortcuts interface (version %1)"),
+            {QString::number(version)}));
     co_return reply.reply().service();
 }
 
-QCoro::Task<std::expected<QVariantMap, QString>> PortalHotkeyBackend::request(QString method, QVariantList arguments,
-                                                                              QVariantMap options) {
+QCoro::Task<std::expected<QVariantMap, LocalizedText>>
+PortalHotkeyBackend::request(QString method, QVariantList arguments, QVariantMap options) {
     const QString token = QStringLiteral("kivo%1").arg(++m_tokenCounter);
     PortalRequest response(m_bus, m_portalOwner, token);
     options.insert(QStringLiteral("handle_token"), token);
@@ -219,14 +228,18 @@ QCoro::Task<std::expected<QVariantMap, QString>> PortalHotkeyBackend::request(QS
     const QDBusPendingReply<QDBusObjectPath> reply =
         co_await QDBusPendingReply<QDBusObjectPath>(m_bus.asyncCall(message));
     if (reply.isError())
+        //: %1 is the portal's method, such as BindShortcuts; %2 is D-Bus's own reason
         co_return std::unexpected(
-            QStringLiteral("the desktop portal's %1 failed: %2").arg(method, reply.error().message()));
+            shortcutReason(QT_TRANSLATE_NOOP("GlobalShortcut", "the desktop portal's %1 failed: %2"),
+                           {method, reply.error().message()}));
     response.follow(reply.value().path());
     const PortalRequest::Answer answer = co_await response.answer();
     // 1: the user cancelled the desktop's dialog; 2: refused for another reason.
     if (answer.response != 0)
+        //: %1 is the portal's method, such as BindShortcuts; %2 is the portal's response number
         co_return std::unexpected(
-            QStringLiteral("the desktop portal refused %1 (response %2)").arg(method).arg(answer.response));
+            shortcutReason(QT_TRANSLATE_NOOP("GlobalShortcut", "the desktop portal refused %1 (response %2)"),
+                           {method, QString::number(answer.response)}));
     co_return answer.results;
 }
 

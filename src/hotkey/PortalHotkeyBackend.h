@@ -35,13 +35,13 @@ private Q_SLOTS:
 
 private:
     // A new session bound to trigger: the portal's version, CreateSession, BindShortcuts.
-    QCoro::Task<std::expected<Handle, QString>> bind(QString trigger);
+    QCoro::Task<std::expected<Handle, LocalizedText>> bind(QString trigger);
     // The portal's unique bus name, or why there is no portal with global shortcuts.
-    QCoro::Task<std::expected<QString, QString>> findPortal();
+    QCoro::Task<std::expected<QString, LocalizedText>> findPortal();
     // Calls method with arguments and the options (plus a handle token); resolves with the results of
     // its Response, or why the call failed or was refused.
-    QCoro::Task<std::expected<QVariantMap, QString>> request(QString method, QVariantList arguments,
-                                                             QVariantMap options);
+    QCoro::Task<std::expected<QVariantMap, LocalizedText>> request(QString method, QVariantList arguments,
+                                                                   QVariantMap options);
     // Ends the binding in flight, if any; whoever waits for it hears it was replaced.
     void abandonAttempt();
     void closeSession();
@@ -63,6 +63,6 @@ private:
     // The trigger of the binding in flight (empty when none), its number and the last failure's reason.
     QString m_attemptTrigger;
     quint64 m_attempt = 0;
-    QString m_lastFailure;
+    LocalizedText m_lastFailure;
     int m_tokenCounter = 0;
 };

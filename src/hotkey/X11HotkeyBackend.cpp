@@ -109,7 +109,8 @@ X11HotkeyBackend::~X11HotkeyBackend() {
 
 std::expected<X11HotkeyBackend::Handle, HotkeyFailure> X11HotkeyBackend::installHandler(std::function<void()> handler) {
     if (!QCoreApplication::instance())
-        return std::unexpected(QStringLiteral("no application is running to receive key events"));
+        return std::unexpected(
+            shortcutReason(QT_TRANSLATE_NOOP("GlobalShortcut", "no application is running to receive key events")));
     if (!m_handler)
         QCoreApplication::instance()->installNativeEventFilter(this);
     m_handler = std::move(handler);
@@ -131,21 +132,28 @@ std::expected<X11HotkeyBackend::Handle, HotkeyFailure> X11HotkeyBackend::grabKey
     (void)unregisterHotkey();
     const auto keysym = KeyCodeTable::keysym(keyCode);
     if (!keysym)
-        return std::unexpected(QStringLiteral("the key code %1 names no key that can be bound").arg(keyCode));
+        return std::unexpected(
+            shortcutReason(QT_TRANSLATE_NOOP("GlobalShortcut", "the key code %1 names no key that can be bound"),
+                           {QString::number(keyCode)}));
     const KeyboardMapping mapping(m_connection);
     const xcb_keycode_t keycode = mapping.keycodeFor(*keysym);
     if (keycode == 0) {
-        return std::unexpected(QStringLiteral("the keyboard layout has no %1 key")
-                                   .arg(KeyCodeTable::keysymName(keyCode).value_or(QString())));
+        //: %1 is the key's name, such as "F12"
+        return std::unexpected(shortcutReason(QT_TRANSLATE_NOOP("GlobalShortcut", "the keyboard layout has no %1 key"),
+                                              {KeyCodeTable::keysymName(keyCode).value_or(QString())}));
     }
 
     const Grab wanted{keycode, xMask(modifiers), numLockMask(m_connection, mapping)};
     if (const uint8_t error = grab(wanted); error != 0) {
         if (error == badAccess)
             return std::unexpected(
-                HotkeyFailure(QStringLiteral("another application has taken this key combination"), error));
-        return std::unexpected(
-            HotkeyFailure(QStringLiteral("the X server refused the key grab (X error %1)").arg(error), error));
+                HotkeyFailure(shortcutReason(QT_TRANSLATE_NOOP("GlobalShortcut",
+                                                               "another application has taken this key combination")),
+                              error));
+        return std::unexpected(HotkeyFailure(
+            shortcutReason(QT_TRANSLATE_NOOP("GlobalShortcut", "the X server refused the key grab (X error %1)"),
+                           {QString::number(error)}),
+            error));
     }
     m_grab = wanted;
     m_keyDown = false;

@@ -67,7 +67,12 @@ QString execArgument(const QString &argument) {
     return escaped;
 }
 
-std::expected<void, QString> removeFile(const QString &path) {
+// A reason of launch at login about one path, its template marked with QT_TRANSLATE_NOOP("LaunchAtLogin", ...).
+LocalizedText autostartReason(const char *source, const QString &path) {
+    return LocalizedText("LaunchAtLogin", source, {path});
+}
+
+std::expected<void, LocalizedText> removeFile(const QString &path) {
     QFile file(path);
     if (file.exists() && !file.remove())
         return std::unexpected(file.errorString());
@@ -149,11 +154,11 @@ QString XdgAutostart::entryText() const {
         .arg(execArgument(command()), m_appId);
 }
 
-std::optional<QString> XdgAutostart::foreignEntry(const QString &path) const {
+std::optional<LocalizedText> XdgAutostart::foreignEntry(const QString &path) const {
     const QFileInfo info(path);
     // Writing or removing through a link would change whatever it points to.
     if (info.isSymLink())
-        return QStringLiteral("%1 is a link; KIVO leaves it as it is").arg(path);
+        return autostartReason(QT_TRANSLATE_NOOP("LaunchAtLogin", "%1 is a link; KIVO leaves it as it is"), path);
     if (!info.exists() || !info.isFile())
         return std::nullopt;
     QFile file(path);
@@ -167,17 +172,19 @@ std::optional<QString> XdgAutostart::foreignEntry(const QString &path) const {
     earlier.removeAll(managedKey + "=true");
     if (linesWithout(text, "Exec") == earlier)
         return std::nullopt;
-    return QStringLiteral("%1 was not written by KIVO; KIVO leaves it as it is").arg(path);
+    return autostartReason(QT_TRANSLATE_NOOP("LaunchAtLogin", "%1 was not written by KIVO; KIVO leaves it as it is"),
+                           path);
 }
 
-std::expected<void, QString> XdgAutostart::setEnabled(bool enabled) {
+std::expected<void, LocalizedText> XdgAutostart::setEnabled(bool enabled) {
     const QString path = entryPath();
     const QString folder = QFileInfo(path).absolutePath();
-    if (const std::optional<QString> foreign = foreignEntry(path))
+    if (const std::optional<LocalizedText> foreign = foreignEntry(path))
         return std::unexpected(*foreign);
     if (enabled) {
         if (!QDir().mkpath(folder)) {
-            return std::unexpected(QStringLiteral("Cannot create the folder %1").arg(folder));
+            return std::unexpected(
+                autostartReason(QT_TRANSLATE_NOOP("LaunchAtLogin", "Cannot create the folder %1"), folder));
         }
         QSaveFile entry(path);
         if (!entry.open(QIODevice::WriteOnly)) {

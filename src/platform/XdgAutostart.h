@@ -17,7 +17,7 @@ public:
 
     // Also removes the entry that versions before the application id wrote (autostart/kivo.desktop), so a
     // login never starts KIVO twice or from an old build folder.
-    std::expected<void, QString> setEnabled(bool enabled) override;
+    std::expected<void, LocalizedText> setEnabled(bool enabled) override;
 
     QString entryPath() const;
     // The entry's text. Exec runs the installed command by name, as the installed desktop file does, when
@@ -28,7 +28,7 @@ public:
 private:
     QString command() const;
     // Nothing when the path is free or holds an entry KIVO wrote; otherwise why KIVO leaves it alone.
-    std::optional<QString> foreignEntry(const QString &path) const;
+    std::optional<LocalizedText> foreignEntry(const QString &path) const;
 
     QString m_appId;
     QString m_executable;

@@ -491,13 +491,13 @@ void AppState::setupHotkey() {
 }
 
 void AppState::registerLoginItem(bool enabled) {
-    const std::expected<void, QString> result = m_loginItem->setEnabled(enabled);
+    const std::expected<void, LocalizedText> result = m_loginItem->setEnabled(enabled);
     // The log keeps the English text; the settings show it in the user's language.
     QString error;
     if (!result) {
-        kivoLogLine(QStringLiteral("Failed to set launch at login: ") + result.error());
+        kivoLogLine(QStringLiteral("Failed to set launch at login: ") + result.error().english());
         //: %1 is the reason, such as a file that KIVO leaves as it is
-        error = tr("Failed to set launch at login: %1").arg(result.error());
+        error = tr("Failed to set launch at login: %1").arg(result.error().translated());
     }
     if (assign(m_loginItemError, error)) {
         Q_EMIT loginItemErrorChanged();

@@ -167,7 +167,7 @@ public:
     void setHotkeyModifiers(quint32 modifiers);
     QString hotkeyDisplayString() const;
     HotkeyState hotkeyState() const { return HotkeyState(m_hotkeys->state()); }
-    const QString &hotkeyUnavailableReason() const { return m_hotkeys->stateReason(); }
+    QString hotkeyUnavailableReason() const { return m_hotkeys->stateReason().translated(); }
     bool secretStoreAvailable() const;
     const QString &healthCheckError() const { return m_healthCheckError; }
     ProxyMode proxyMode() const { return ProxyMode(m_stored.proxyMode); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "LocalizedText.h"
 
 #include <expected>
 
@@ -9,5 +9,5 @@ class LoginItem {
 public:
     virtual ~LoginItem() = default;
     // Registers (true) or unregisters (false) the application; a failure carries a printable description.
-    virtual std::expected<void, QString> setEnabled(bool enabled) = 0;
+    virtual std::expected<void, LocalizedText> setEnabled(bool enabled) = 0;
 };

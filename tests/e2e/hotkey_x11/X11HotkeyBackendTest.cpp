@@ -108,7 +108,7 @@ private Q_SLOTS:
         int sentinelPresses = 0;
         const auto handler = sentinel.installHandler([&] { ++sentinelPresses; });
         QVERIFY(handler);
-        QVERIFY(runTask(sentinel.registerHotkey(40, 6144)).value_or(std::unexpected(QString())));
+        QVERIFY(runTask(sentinel.registerHotkey(40, 6144)).value_or(std::unexpected(HotkeyFailure(QString()))));
 
         xdotool({QStringLiteral("keydown"), QStringLiteral("super+shift+m"), QStringLiteral("sleep"),
                  QStringLiteral("1.5"), QStringLiteral("keyup"), QStringLiteral("super+shift+m"), QStringLiteral("key"),

@@ -1,9 +1,14 @@
 #include "Translations.h"
 #include "ClientError.h"
+#include "HotkeyBackends.h"
 #include "LogCapture.h"
 #include "StateHarness.h"
+#include "XdgAutostart.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +107,58 @@ private Q_SLOTS:
         QCOMPARE(log.lines(), QStringList{u"Failed to set launch at login: Permission denied"_s});
         QCOMPARE(state->loginItemError(),
                  u"Der Start bei der Anmeldung konnte nicht eingerichtet werden: Permission denied"_s);
+    }
+
+    // Reasons worded deep in the libraries, shown after a translated lead-in: the screen has them in German,
+    // the log keeps them in English.
+    void showsTheLibrariesReasonsTranslated_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("logLine");
+        QTest::addColumn<QString>("screen");
+
+        QTest::newRow("launch at login, a link in the entry's place")
+            << u"autostart"_s << u"Failed to set launch at login: %1 is a link; KIVO leaves it as it is"_s
+            << u"Der Start bei der Anmeldung konnte nicht eingerichtet werden: %1 ist eine Verknüpfung; KIVO lässt "
+               u"sie unverändert"_s;
+        QTest::newRow("global shortcut, no X server and no Wayland session")
+            << u"shortcut"_s
+            << u"[KIVO] Global shortcut unavailable: the platform \"offscreen\" has neither an X server nor a "
+               u"Wayland session"_s
+            << u"die Plattform „offscreen“ hat weder einen X-Server noch eine Wayland-Sitzung"_s;
+    }
+
+    void showsTheLibrariesReasonsTranslated() {
+        QFETCH(QString, source);
+        QFETCH(QString, logLine);
+        QFETCH(QString, screen);
+        Translations translations;
+        if (translations.language() != u"de")
+            QSKIP("the German run checks this");
+        translations.install();
+
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        StateHarness harness;
+        harness.hotkeys->setBackend(HotkeyBackends::createForPlatform());
+        const auto state = harness.make();
+        LogCapture log;
+        QString shown;
+        if (source == u"autostart") {
+            XdgAutostart autostart(u"chat.kivo.Test"_s, u"/usr/bin/kivo"_s);
+            QVERIFY(QDir().mkpath(config.path() + u"/autostart"_s));
+            QVERIFY(QFile::link(u"/dev/null"_s, autostart.entryPath()));
+            harness.loginItem->failure = autostart.setEnabled(true).error();
+            state->registerLoginItem(true);
+            logLine = logLine.arg(autostart.entryPath());
+            screen = screen.arg(autostart.entryPath());
+            shown = state->loginItemError();
+        } else {
+            (void)harness.hotkeys->registerHotkey(46, 768, [] {});
+            shown = state->hotkeyUnavailableReason();
+        }
+        QCOMPARE(log.lines().last(), logLine);
+        QCOMPARE(shown, screen);
     }
 };
 

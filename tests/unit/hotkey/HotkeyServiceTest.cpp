@@ -221,7 +221,7 @@ private Q_SLOTS:
 
     void callbackSurvivesAFailedRegistration() {
         // The stored action stays so the next save that succeeds needs nothing more.
-        m_script->registerFailure = QStringLiteral("another application has taken this key combination");
+        m_script->registerFailure = HotkeyFailure(QStringLiteral("another application has taken this key combination"));
         int presses = 0;
         QVERIFY(!registerNow(*m_service, 46, 768, [&] { ++presses; }));
         m_service->handleHotkeyEvent();

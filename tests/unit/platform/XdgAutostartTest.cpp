@@ -167,7 +167,7 @@ private Q_SLOTS:
         // A folder where the entry's file should be: it cannot be replaced.
         QVERIFY(QDir().mkpath(item.entryPath()));
 
-        const std::expected<void, QString> result = item.setEnabled(true);
+        const std::expected<void, LocalizedText> result = item.setEnabled(true);
         QVERIFY(!result);
         QVERIFY(QFile::exists(legacyPath));
     }
@@ -202,15 +202,16 @@ private Q_SLOTS:
 
         for (const bool enabled : {true, false}) {
             QVERIFY(writeFile(item.entryPath(), existing));
-            const std::expected<void, QString> result = item.setEnabled(enabled);
+            const std::expected<void, LocalizedText> result = item.setEnabled(enabled);
             QCOMPARE(result.has_value(), ours);
             if (ours) {
                 QCOMPARE(QFile::exists(item.entryPath()), enabled);
                 if (enabled)
                     QCOMPARE(readAll(item.entryPath()), item.entryText().toUtf8());
             } else {
-                QCOMPARE(result.error(), item.entryPath() + QStringLiteral(" was not written by KIVO; KIVO leaves it "
-                                                                           "as it is"));
+                QCOMPARE(result.error().english(),
+                         item.entryPath() + QStringLiteral(" was not written by KIVO; KIVO leaves it "
+                                                           "as it is"));
                 QCOMPARE(readAll(item.entryPath()), existing);
             }
         }
@@ -232,9 +233,10 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(item.entryPath()));
             QVERIFY(QFile::link(pointsTo, item.entryPath()));
             for (const bool enabled : {true, false}) {
-                const std::expected<void, QString> result = item.setEnabled(enabled);
+                const std::expected<void, LocalizedText> result = item.setEnabled(enabled);
                 QVERIFY(!result);
-                QCOMPARE(result.error(), item.entryPath() + QStringLiteral(" is a link; KIVO leaves it as it is"));
+                QCOMPARE(result.error().english(),
+                         item.entryPath() + QStringLiteral(" is a link; KIVO leaves it as it is"));
                 QCOMPARE(QFileInfo(item.entryPath()).symLinkTarget(), pointsTo);
             }
         }
@@ -252,7 +254,7 @@ private Q_SLOTS:
         const QString folder = m_config.filePath(QStringLiteral("autostart"));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         XdgAutostart item(appId, QStringLiteral("/usr/bin/kivo"));
-        const std::expected<void, QString> result = item.setEnabled(true);
+        const std::expected<void, LocalizedText> result = item.setEnabled(true);
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(!result);
         QVERIFY(!result.error().isEmpty());
@@ -266,13 +268,13 @@ private Q_SLOTS:
         XdgAutostart earlier(appId, m_programs.filePath(QStringLiteral("usr/bin/kivo")));
         QVERIFY(earlier.setEnabled(true));
         const QByteArray before = readAll(earlier.entryPath());
-        std::expected<void, QString> result;
+        std::expected<void, LocalizedText> result;
         {
             const FileSizeLimit full(16);
             result = item.setEnabled(true);
         }
         QVERIFY(!result);
-        QCOMPARE(result.error(), QStringLiteral("File too large"));
+        QCOMPARE(result.error().english(), QStringLiteral("File too large"));
         QCOMPARE(readAll(item.entryPath()), before);
         QCOMPARE(QDir(m_config.filePath(QStringLiteral("autostart"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("chat.kivo.KIVO.desktop")});
@@ -282,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(m_config.filePath(QStringLiteral("autostart")), {}));
 
         XdgAutostart item(appId, QStringLiteral("/usr/bin/kivo"));
-        const std::expected<void, QString> result = item.setEnabled(true);
+        const std::expected<void, LocalizedText> result = item.setEnabled(true);
         QVERIFY(!result);
         QVERIFY(!result.error().isEmpty());
         QVERIFY(QFile::remove(m_config.filePath(QStringLiteral("autostart"))));

@@ -62,7 +62,7 @@ public:
         m_harness.secrets->writes.clear();
         m_harness.secrets->available = true;
         // A change that succeeds clears the failure an earlier test left in the state.
-        m_harness.loginItem->failure.clear();
+        m_harness.loginItem->failure = {};
         m_state.registerLoginItem(false);
         m_harness.loginItem->calls.clear();
         m_service.reset();
@@ -99,7 +99,7 @@ public:
     Q_INVOKABLE QVariantList registeredHotkey() const { return {m_hotkeys->lastKeyCode, m_hotkeys->lastModifiers}; }
     // The desktop refuses the next registrations with reason; an empty reason lets them through.
     Q_INVOKABLE void refuseHotkeys(const QString &reason) {
-        m_hotkeys->registerFailure = reason.isEmpty() ? std::nullopt : std::optional(reason);
+        m_hotkeys->registerFailure = reason.isEmpty() ? std::nullopt : std::optional(HotkeyFailure(reason));
     }
     Q_INVOKABLE void holdHotkeyAnswers(bool hold) { m_hotkeys->holdAnswers = hold; }
     Q_INVOKABLE void answerHotkeys() { m_hotkeys->release(); }

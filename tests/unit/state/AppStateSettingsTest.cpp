@@ -301,7 +301,7 @@ private Q_SLOTS:
         const auto desktop = std::make_shared<HotkeyScript>();
         StateHarness harness;
         harness.hotkeys->setBackend(std::make_unique<ScriptedHotkeyBackend>(desktop));
-        desktop->registerFailure = QStringLiteral("another application has taken this key combination");
+        desktop->registerFailure = HotkeyFailure(QStringLiteral("another application has taken this key combination"));
         writeFile(harness.settingsPath(), "[General]\nhotkeyEnabled=true\n");
         const auto state = harness.make();
         QCOMPARE(state->hotkeyState(), AppState::HotkeyState::Unavailable);
@@ -407,7 +407,7 @@ private Q_SLOTS:
         QCOMPARE(harness.loginItem->calls, (QList<bool>{true, false}));
         // The settings window shows the failure until a change succeeds.
         QCOMPARE(state->loginItemError(), QStringLiteral("Failed to set launch at login: Permission denied"));
-        harness.loginItem->failure.clear();
+        harness.loginItem->failure = {};
         state->registerLoginItem(false);
         QCOMPARE(state->loginItemError(), QString());
         QCOMPARE(errors.count(), 2);
