@@ -24,7 +24,7 @@ public:
     bool operator==(const LocalizedText &other) const { return english() == other.english(); }
 
 private:
-    QString filled(QString text) const;
+    QString filled(const QString &text) const;
 
     const char *m_context = nullptr;
     const char *m_source = nullptr;

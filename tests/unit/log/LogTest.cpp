@@ -1,4 +1,5 @@
 #include "Log.h"
+#include "LocalizedText.h"
 #include "LogCapture.h"
 
 #include <QTest>
@@ -53,6 +54,25 @@ private Q_SLOTS:
         category.setEnabled(QtDebugMsg, true);
         kivoTrace(category, QStringLiteral("shown\n"));
         QCOMPARE(capture.lines(), QStringList{QStringLiteral("[KIVO] shown\\n")});
+    }
+
+    // A reason's arguments go in as they are: one that holds a placeholder of its own is not filled in again.
+    void localizedTextFillsEachPlaceholderOnce_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QStringList{QStringLiteral("Bind"), QStringLiteral("denied")}
+                               << QStringLiteral("the desktop portal's Bind failed: denied");
+        QTest::newRow("a %2 in the first") << QStringList{QStringLiteral("Bind%2"), QStringLiteral("denied")}
+                                           << QStringLiteral("the desktop portal's Bind%2 failed: denied");
+        QTest::newRow("a %1 in the second") << QStringList{QStringLiteral("Bind"), QStringLiteral("no %1 here")}
+                                            << QStringLiteral("the desktop portal's Bind failed: no %1 here");
+    }
+    void localizedTextFillsEachPlaceholderOnce() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const LocalizedText text("GlobalShortcut", "the desktop portal's %1 failed: %2", arguments);
+        QCOMPARE(text.english(), expected);
+        QCOMPARE(text.translated(), expected);
     }
 };
 
