@@ -7,6 +7,7 @@
 #include "HotkeyBackends.h"
 #include "HotkeyService.h"
 #include "KeychainSecretStore.h"
+#include "SecretServiceStore.h"
 #include "LaunchToken.h"
 #include "QuitGuard.h"
 #include "Translations.h"
@@ -126,7 +127,10 @@ int main(int argc, char *argv[]) {
             HotkeyService::shared().setBackend(HotkeyBackends::createForPlatform());
             AppState::Services services;
             services.serverURL = serviceOrigin();
-            services.secretStore = std::make_unique<KeychainSecretStore>();
+            if (SecretServiceStore::holdsKeychainEntries())
+                services.secretStore = std::make_unique<SecretServiceStore>();
+            else
+                services.secretStore = std::make_unique<KeychainSecretStore>();
             services.notifier = std::make_unique<DBusNotifier>(appId);
             services.loginItem = std::make_unique<XdgAutostart>(appId, QApplication::applicationFilePath());
             services.hotkeys = &HotkeyService::shared();
