@@ -31,7 +31,9 @@ using Attributes = QMap<QString, QString>;
 
 // The attributes of an entry as the keychain library's libsecret backend stores and looks for them.
 Attributes entryAttributes(const QString &service, const QString &name) {
-    return {{QStringLiteral("user"), name}, {QStringLiteral("server"), service}, {QStringLiteral("type"), QStringLiteral("plaintext")}};
+    return {{QStringLiteral("user"), name},
+            {QStringLiteral("server"), service},
+            {QStringLiteral("type"), QStringLiteral("plaintext")}};
 }
 
 // An entry's label and attributes as libsecret stores them: with its schema's name beside the attributes, so that
@@ -55,7 +57,8 @@ class SecretServicePromptWatch : public QObject {
 
 public:
     SecretServicePromptWatch(QDBusConnection bus, const QString &path)
-        : m_bus(std::move(bus)), m_path(path), m_owner(serviceName, m_bus, QDBusServiceWatcher::WatchForUnregistration) {
+        : m_bus(std::move(bus)), m_path(path),
+          m_owner(serviceName, m_bus, QDBusServiceWatcher::WatchForUnregistration) {
         m_listening = m_bus.connect(serviceName, m_path, promptInterface, QStringLiteral("Completed"), this,
                                     SLOT(completed(bool, QDBusVariant)));
         connect(&m_owner, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
@@ -141,7 +144,8 @@ QCoro::Task<std::expected<QDBusObjectPath, QString>> SecretServiceStore::openSes
 }
 
 void SecretServiceStore::closeSession(const QDBusObjectPath &session) {
-    m_bus.asyncCall(QDBusMessage::createMethodCall(serviceName, session.path(), sessionInterface, QStringLiteral("Close")));
+    m_bus.asyncCall(
+        QDBusMessage::createMethodCall(serviceName, session.path(), sessionInterface, QStringLiteral("Close")));
 }
 
 QCoro::Task<std::expected<std::optional<QVariant>, QString>> SecretServiceStore::prompt(QDBusObjectPath path) {

@@ -89,7 +89,8 @@ std::unique_ptr<SecretStore> makeStore(const QString &kind, const QString &servi
 
 QVariantList callSecretService(const QString &path, const QString &interface, const QString &method,
                                const QVariantList &arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), path, interface, method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), path, interface, method);
     call.setArguments(arguments);
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
     if (reply.type() != QDBusMessage::ReplyMessage)
@@ -100,17 +101,19 @@ QVariantList callSecretService(const QString &path, const QString &interface, co
 // How many items of the keyring hold the entry, under any type.
 qsizetype itemsHolding(const QString &service, const QString &name) {
     const QMap<QString, QString> attributes{{QStringLiteral("user"), name}, {QStringLiteral("server"), service}};
-    const QVariantList found = callSecretService(QStringLiteral("/org/freedesktop/secrets"),
-                                                 QStringLiteral("org.freedesktop.Secret.Service"),
-                                                 QStringLiteral("SearchItems"), {QVariant::fromValue(attributes)});
+    const QVariantList found =
+        callSecretService(QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"),
+                          QStringLiteral("SearchItems"), {QVariant::fromValue(attributes)});
     if (found.size() != 2)
         return -1;
-    return qdbus_cast<QList<QDBusObjectPath>>(found.at(0)).size() + qdbus_cast<QList<QDBusObjectPath>>(found.at(1)).size();
+    return qdbus_cast<QList<QDBusObjectPath>>(found.at(0)).size() +
+           qdbus_cast<QList<QDBusObjectPath>>(found.at(1)).size();
 }
 
 // Locks or unlocks the keyring's default collection; gnome-keyring locks without a prompt.
 void lockDefaultCollection() {
-    const QList<QDBusObjectPath> collections{QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/aliases/default"))};
+    const QList<QDBusObjectPath> collections{
+        QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/aliases/default"))};
     callSecretService(QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"),
                       QStringLiteral("Lock"), {QVariant::fromValue(collections)});
 }
@@ -137,10 +140,12 @@ private Q_SLOTS:
         QCOMPARE(readEntry(*store, QStringLiteral("absent")), ReadAnswer(std::nullopt));
 
         QCOMPARE(writeEntry(*store, QStringLiteral("entry"), QStringLiteral("first")), WriteAnswer());
-        QCOMPARE(writeEntry(*store, QStringLiteral("entry"), QStringLiteral("second \u00e9\u20ac\U0001f511")), WriteAnswer());
+        QCOMPARE(writeEntry(*store, QStringLiteral("entry"), QStringLiteral("second \u00e9\u20ac\U0001f511")),
+                 WriteAnswer());
 
         const auto another = makeStore(kind, service);
-        QCOMPARE(readEntry(*another, QStringLiteral("entry")), ReadAnswer(QStringLiteral("second \u00e9\u20ac\U0001f511")));
+        QCOMPARE(readEntry(*another, QStringLiteral("entry")),
+                 ReadAnswer(QStringLiteral("second \u00e9\u20ac\U0001f511")));
         QCOMPARE(readEntry(*another, QStringLiteral("absent")), ReadAnswer(std::nullopt));
         QCOMPARE(itemsHolding(service, QStringLiteral("entry")), 1);
     }
@@ -150,8 +155,10 @@ private Q_SLOTS:
     void sharesItsEntriesWithTheKeychainLibrary_data() {
         QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("reader");
-        QTest::newRow("library writes, service reads") << QStringLiteral("keychain library") << QStringLiteral("secret service");
-        QTest::newRow("service writes, library reads") << QStringLiteral("secret service") << QStringLiteral("keychain library");
+        QTest::newRow("library writes, service reads")
+            << QStringLiteral("keychain library") << QStringLiteral("secret service");
+        QTest::newRow("service writes, library reads")
+            << QStringLiteral("secret service") << QStringLiteral("keychain library");
     }
 
     void sharesItsEntriesWithTheKeychainLibrary() {

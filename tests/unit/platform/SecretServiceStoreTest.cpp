@@ -24,8 +24,8 @@ private Q_SLOTS:
         QTest::newRow("KDE by session name") << QByteArray() << QByteArray("kde") << QByteArray() << false;
         QTest::newRow("KDE 4 by session name") << QByteArray() << QByteArray("kde4") << QByteArray() << false;
         QTest::newRow("KDE by full session only") << QByteArray("LXQt") << QByteArray() << QByteArray("true") << false;
-        QTest::newRow("GNOME name wins over KDE's variable") << QByteArray("GNOME") << QByteArray() << QByteArray("true")
-                                                             << true;
+        QTest::newRow("GNOME name wins over KDE's variable")
+            << QByteArray("GNOME") << QByteArray() << QByteArray("true") << true;
     }
 
     void choosesTheStoreTheKeychainLibraryUses() {
