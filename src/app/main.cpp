@@ -9,6 +9,7 @@
 #include "KeychainSecretStore.h"
 #include "LaunchToken.h"
 #include "QuitGuard.h"
+#include "SecretServiceStore.h"
 #include "Translations.h"
 #include "UnixSignalWatcher.h"
 #include "XdgAutostart.h"
@@ -126,7 +127,10 @@ int main(int argc, char *argv[]) {
             HotkeyService::shared().setBackend(HotkeyBackends::createForPlatform());
             AppState::Services services;
             services.serverURL = serviceOrigin();
-            services.secretStore = std::make_unique<KeychainSecretStore>();
+            if (SecretServiceStore::holdsKeychainEntries())
+                services.secretStore = std::make_unique<SecretServiceStore>();
+            else
+                services.secretStore = std::make_unique<KeychainSecretStore>();
             services.notifier = std::make_unique<DBusNotifier>(appId);
             services.loginItem = std::make_unique<XdgAutostart>(appId, QApplication::applicationFilePath());
             services.hotkeys = &HotkeyService::shared();

@@ -3,6 +3,7 @@
 #include "HotkeyService.h"
 #include "KeychainSecretStore.h"
 #include "LogCapture.h"
+#include "SecretServiceStore.h"
 
 #include "RecordingLoginItem.h"
 #include "RecordingNotifier.h"
@@ -10,6 +11,9 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
@@ -26,7 +30,7 @@ constexpr auto answerTimeout = std::chrono::seconds(20);
 std::unique_ptr<AppState> startState() {
     AppState::Services services;
     services.serverURL = QStringLiteral("http://127.0.0.1:9");
-    services.secretStore = std::make_unique<KeychainSecretStore>();
+    services.secretStore = std::make_unique<SecretServiceStore>();
     services.notifier = std::make_unique<RecordingNotifier>(std::make_shared<QList<RecordingNotifier::Posted>>());
     services.loginItem = std::make_unique<RecordingLoginItem>(std::make_shared<RecordingLoginItem::Backing>());
     services.hotkeys = &HotkeyService::shared();
@@ -66,13 +70,52 @@ QStringList filesHolding(const QString &secret) {
 using ReadAnswer = std::expected<std::optional<QString>, QString>;
 using WriteAnswer = std::expected<void, QString>;
 
-ReadAnswer readEntry(KeychainSecretStore &store, const QString &name) {
+ReadAnswer readEntry(SecretStore &store, const QString &name) {
     return runTask(store.read(name), answerTimeout).value_or(std::unexpected(QStringLiteral("no answer in time")));
 }
 
-WriteAnswer writeEntry(KeychainSecretStore &store, const QString &name, const QString &text) {
+WriteAnswer writeEntry(SecretStore &store, const QString &name, const QString &text) {
     return runTask(store.write(name, text), answerTimeout)
         .value_or(std::unexpected(QStringLiteral("no answer in time")));
+}
+
+// The two ways the app reaches the secret store: the Secret Service spoken to directly, and the keychain library
+// (which goes through libsecret on such a desktop).
+std::unique_ptr<SecretStore> makeStore(const QString &kind, const QString &service) {
+    if (kind == QLatin1String("secret service"))
+        return std::make_unique<SecretServiceStore>(service);
+    return std::make_unique<KeychainSecretStore>(service);
+}
+
+QVariantList callSecretService(const QString &path, const QString &interface, const QString &method,
+                               const QVariantList &arguments) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), path, interface, method);
+    call.setArguments(arguments);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        qWarning("%s: %s", qPrintable(method), qPrintable(reply.errorMessage()));
+    return reply.arguments();
+}
+
+// How many items of the keyring hold the entry, under any type.
+qsizetype itemsHolding(const QString &service, const QString &name) {
+    const QMap<QString, QString> attributes{{QStringLiteral("user"), name}, {QStringLiteral("server"), service}};
+    const QVariantList found =
+        callSecretService(QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"),
+                          QStringLiteral("SearchItems"), {QVariant::fromValue(attributes)});
+    if (found.size() != 2)
+        return -1;
+    return qdbus_cast<QList<QDBusObjectPath>>(found.at(0)).size() +
+           qdbus_cast<QList<QDBusObjectPath>>(found.at(1)).size();
+}
+
+// Locks or unlocks the keyring's default collection; gnome-keyring locks without a prompt.
+void lockDefaultCollection() {
+    const QList<QDBusObjectPath> collections{
+        QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/aliases/default"))};
+    callSecretService(QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"),
+                      QStringLiteral("Lock"), {QVariant::fromValue(collections)});
 }
 
 } // namespace
@@ -84,16 +127,53 @@ class WithKeyringTest : public QObject {
 private Q_SLOTS:
     void init() { QFile::remove(preferencesPath()); }
 
+    void storesReadsAndReplacesAnEntry_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("secret service") << QStringLiteral("secret service");
+        QTest::newRow("keychain library") << QStringLiteral("keychain library");
+    }
+
     void storesReadsAndReplacesAnEntry() {
-        KeychainSecretStore store(QStringLiteral("KIVO test"));
-        QCOMPARE(readEntry(store, QStringLiteral("absent")), ReadAnswer(std::nullopt));
+        QFETCH(QString, kind);
+        const QString service = QStringLiteral("KIVO test ") + kind;
+        const auto store = makeStore(kind, service);
+        QCOMPARE(readEntry(*store, QStringLiteral("absent")), ReadAnswer(std::nullopt));
 
-        QCOMPARE(writeEntry(store, QStringLiteral("entry"), QStringLiteral("first")), WriteAnswer());
-        QCOMPARE(writeEntry(store, QStringLiteral("entry"), QStringLiteral("second")), WriteAnswer());
+        QCOMPARE(writeEntry(*store, QStringLiteral("entry"), QStringLiteral("first")), WriteAnswer());
+        QCOMPARE(writeEntry(*store, QStringLiteral("entry"), QStringLiteral("second \u00e9\u20ac\U0001f511")),
+                 WriteAnswer());
 
-        KeychainSecretStore another(QStringLiteral("KIVO test"));
-        QCOMPARE(readEntry(another, QStringLiteral("entry")), ReadAnswer(QStringLiteral("second")));
-        QCOMPARE(readEntry(another, QStringLiteral("absent")), ReadAnswer(std::nullopt));
+        const auto another = makeStore(kind, service);
+        QCOMPARE(readEntry(*another, QStringLiteral("entry")),
+                 ReadAnswer(QStringLiteral("second \u00e9\u20ac\U0001f511")));
+        QCOMPARE(readEntry(*another, QStringLiteral("absent")), ReadAnswer(std::nullopt));
+        QCOMPARE(itemsHolding(service, QStringLiteral("entry")), 1);
+    }
+
+    // Keys stored by earlier versions through the keychain library are read, and a key stored now is read by
+    // them; writing over the other's entry replaces it, with no second item left to be found instead.
+    void sharesItsEntriesWithTheKeychainLibrary_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("library writes, service reads")
+            << QStringLiteral("keychain library") << QStringLiteral("secret service");
+        QTest::newRow("service writes, library reads")
+            << QStringLiteral("secret service") << QStringLiteral("keychain library");
+    }
+
+    void sharesItsEntriesWithTheKeychainLibrary() {
+        QFETCH(QString, writer);
+        QFETCH(QString, reader);
+        const QString service = QStringLiteral("KIVO shared ") + QTest::currentDataTag();
+        const auto writing = makeStore(writer, service);
+        const auto reading = makeStore(reader, service);
+
+        QCOMPARE(writeEntry(*writing, entry, QStringLiteral("sk-written-first")), WriteAnswer());
+        QCOMPARE(readEntry(*reading, entry), ReadAnswer(QStringLiteral("sk-written-first")));
+
+        QCOMPARE(writeEntry(*reading, entry, QStringLiteral("sk-written-again")), WriteAnswer());
+        QCOMPARE(readEntry(*writing, entry), ReadAnswer(QStringLiteral("sk-written-again")));
+        QCOMPARE(itemsHolding(service, entry), 1);
     }
 
     void movesAnOldPlaintextKeyIntoTheKeyring() {
@@ -107,7 +187,7 @@ private Q_SLOTS:
         }
         QCOMPARE(filesHolding(QStringLiteral("sk-legacy-0001")), QStringList());
 
-        KeychainSecretStore store;
+        SecretServiceStore store;
         QCOMPARE(readEntry(store, entry), ReadAnswer(QStringLiteral("sk-legacy-0001")));
 
         const auto next = startState();
@@ -130,6 +210,19 @@ private Q_SLOTS:
         QCOMPARE(next->apiKey(), QStringLiteral("sk-new-0002"));
         QCOMPARE(filesHolding(QStringLiteral("sk-new")), QStringList());
     }
+
+    // A locked keyring whose password dialog cannot be shown (this bus has no prompter) is a failure with the
+    // service's reason, never a missing key: the key stays where it is. Last, as it leaves the keyring locked.
+    void aKeyringThatStaysLockedIsAFailureNotAMissingKey() {
+        SecretServiceStore store(QStringLiteral("KIVO locked"));
+        QCOMPARE(writeEntry(store, entry, QStringLiteral("sk-locked-0005")), WriteAnswer());
+        lockDefaultCollection();
+
+        const ReadAnswer read = readEntry(store, entry);
+        QVERIFY2(!read, read ? qPrintable(read->value_or(QStringLiteral("(none)"))) : "");
+        QVERIFY(!read.error().isEmpty());
+        QVERIFY(!writeEntry(store, entry, QStringLiteral("sk-locked-0006")));
+    }
 };
 
 // With a session bus on which no secret service answers.
@@ -141,7 +234,7 @@ private Q_SLOTS:
 
     // Both fail with the bus's own reason, which is what the log carries.
     void theStoreReportsItselfUnavailable() {
-        KeychainSecretStore store;
+        SecretServiceStore store;
         const ReadAnswer read = readEntry(store, entry);
         QVERIFY(!read);
         QVERIFY2(read.error().contains(QStringLiteral("org.freedesktop.secrets")), qPrintable(read.error()));
@@ -269,6 +362,7 @@ private Q_SLOTS:
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
+    qDBusRegisterMetaType<QMap<QString, QString>>();
     const QByteArray mode = qgetenv("KIVO_TEST_SECRET_SERVICE");
     if (mode == "present") {
         WithKeyringTest test;
