@@ -443,6 +443,7 @@ Item {
             pointer = Qt.point(mouse.x, mouse.y);
             extend();
         }
+        onReleased: Desktop.offerSelection(chat.selectedText())
         onDoubleClicked: mouse => {
             const hit = textAt(mouse.x, mouse.y);
             if (!hit)
