@@ -372,8 +372,8 @@ Item {
             return 0;
         }
 
-        // The text item under a point of the list, with its row and the point in its own coordinates; null where
-        // no message's text is.
+        // The text item under a point of the list, with its row and the place of the point in its text (as a
+        // position in the text item and as an offset into the message); null where no message's text is.
         function textAt(x, y) {
             const row = list.indexAt(x + list.contentX, y + list.contentY);
             const item = row < 0 ? null : list.itemAtIndex(row);
