@@ -23,9 +23,13 @@ Q_IMPORT_QML_PLUGIN(KIVO_PanelPlugin)
 namespace {
 
 const QByteArray popoverQml = QByteArrayLiteral("import KIVO.Panel\nPopoverView {}");
-// The conversation alone, tall enough to show a message of three segments whole.
-const QByteArray tallChatQml =
-    QByteArrayLiteral("import KIVO.Panel\nChatView { objectName: \"chatView\"; width: 380; height: 1400 }");
+// The conversation alone, tall enough to show a message of three segments whole; mirrored, as in a right-to-left
+// language.
+QByteArray tallChatQml(bool mirrored = false) {
+    return QByteArrayLiteral("import QtQuick\nimport KIVO.Panel\nChatView { objectName: \"chatView\"; width: 380; "
+                             "height: 1400; LayoutMirroring.childrenInherit: true; LayoutMirroring.enabled: ") +
+           (mirrored ? "true" : "false") + " }";
+}
 
 QString items(int count) {
     QString text;
@@ -441,15 +445,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("toPosition");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("mirrored");
         const QString lf = QStringLiteral("\n");
         const QString crLf = QStringLiteral("\r\n");
         // The segments start at lines 1, 25 and 49; a line and its LF are 21 units long, with a CR LF 22.
-        QTest::newRow("within one segment") << lf << 0 << 3 << 0 << 30 << 3 << 30;
-        QTest::newRow("over three segments") << lf << 0 << 5 << 2 << 4 << 5 << 48 * 21 + 4;
-        QTest::newRow("backwards over two") << lf << 1 << 7 << 0 << 12 << 12 << 24 * 21 + 7;
-        QTest::newRow("CR LF breaks") << crLf << 0 << 5 << 1 << 4 << 5 << 24 * 22 + 4;
-        QTest::newRow("past the message's end") << lf << 1 << 2 << -1 << 0 << 24 * 21 + 2 << 52 * 21 - 1;
-        QTest::newRow("past its start") << lf << 1 << 2 << -2 << 0 << 0 << 24 * 21 + 2;
+        QTest::newRow("within one segment") << lf << 0 << 3 << 0 << 30 << 3 << 30 << false;
+        QTest::newRow("over three segments") << lf << 0 << 5 << 2 << 4 << 5 << 48 * 21 + 4 << false;
+        QTest::newRow("backwards over two") << lf << 1 << 7 << 0 << 12 << 12 << 24 * 21 + 7 << false;
+        QTest::newRow("CR LF breaks") << crLf << 0 << 5 << 1 << 4 << 5 << 24 * 22 + 4 << false;
+        QTest::newRow("past the message's end") << lf << 1 << 2 << -1 << 0 << 24 * 21 + 2 << 52 * 21 - 1 << false;
+        QTest::newRow("over three segments, mirrored") << lf << 0 << 5 << 2 << 4 << 5 << 48 * 21 + 4 << true;
+        QTest::newRow("past its start") << lf << 1 << 2 << -2 << 0 << 0 << 24 * 21 + 2 << false;
     }
 
     void dragSelectsAcrossTheSegmentsOfOneMessage() {
@@ -460,7 +466,8 @@ private Q_SLOTS:
         QFETCH(int, toPosition);
         QFETCH(int, start);
         QFETCH(int, end);
-        PanelFixture panel(tallChatQml, QStringLiteral("http://127.0.0.1:9"), QSize(380, 1400));
+        QFETCH(bool, mirrored);
+        PanelFixture panel(tallChatQml(mirrored), QStringLiteral("http://127.0.0.1:9"), QSize(380, 1400));
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
         const QString reply = lines(52, separator);
         panel.state->setMessages({Message::make(Message::Role::User, QStringLiteral("before")),
@@ -470,6 +477,8 @@ private Q_SLOTS:
         QList<QQuickItem *> texts;
         QTRY_VERIFY((texts = segmentTexts(panel, reply)).size() == 3 && !texts.contains(nullptr));
         QTRY_VERIFY(rowShowing(panel, QStringLiteral("before")) && rowShowing(panel, QStringLiteral("after")));
+        // The reply's bubble stands on the right in a mirrored panel.
+        QCOMPARE(rowOf(texts[0])->property("onRight").toBool(), mirrored);
 
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, pointAt(texts[fromSegment], fromPosition));
         QPoint to;
@@ -509,7 +518,7 @@ private Q_SLOTS:
     // A double click selects a word, a triple click its line, and Shift+click moves the selection's end, over
     // segments too.
     void clicksSelectWordsLinesAndExtend() {
-        PanelFixture panel(tallChatQml, QStringLiteral("http://127.0.0.1:9"), QSize(380, 1400));
+        PanelFixture panel(tallChatQml(), QStringLiteral("http://127.0.0.1:9"), QSize(380, 1400));
         QVERIFY2(panel.ok(), qPrintable(panel.errors));
         const QString reply = lines(52, QStringLiteral("\n"));
         panel.state->setMessages({Message::make(Message::Role::Assistant, reply)});
