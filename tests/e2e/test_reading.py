@@ -1,6 +1,7 @@
 """Reading a reply and taking text out of it, as a keyboard, mouse or screen-reader user does: a reply of 60 list
-items read whole, a code block and whole messages copied to the clipboard, the keyboard's way through the messages,
-and the reply told to the screen reader through the message field's description."""
+items read whole, a code block and whole messages copied to the clipboard, a mouse selection over the pieces a long
+reply is laid out in, the keyboard's way through the messages, and the reply told to the screen reader through the
+message field's description."""
 
 import json
 import subprocess
@@ -16,13 +17,15 @@ FIELD = "Message KIVO..."
 ITEMS = "\n".join(f"- **Step {n}**: run `cmd{n} --flag` and check the output" for n in range(1, 61))
 CODE = "ls -l /tmp\necho done"
 WITH_CODE = f"Run this:\n```sh\n{CODE}\n```\nThen check the output."
+# Laid out in two pieces, of 24 lines and of 6.
+LINES = "\n".join(f"line {n:02d} of the reply" for n in range(1, 31))
 # Over 64 KiB, in paragraphs.
 LONG = "\n\n".join(f"Paragraph {n}: " + " ".join(["the quick brown fox jumps over the lazy dog"] * 20)
                    for n in range(80))
 
 
-def clipboard():
-    result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, timeout=10)
+def clipboard(selection="clipboard"):
+    result = subprocess.run(["xclip", "-selection", selection, "-o"], capture_output=True, timeout=10)
     return result.stdout.decode("utf-8")
 
 
@@ -128,6 +131,32 @@ class ReadingTest(KivoTestCase):
         self.snap("code-block")
         buttons[0].click()
         wait_until(lambda: clipboard() == CODE, "the code on the clipboard")
+
+    def test_a_mouse_selection_runs_across_the_pieces_of_a_reply(self):
+        self.receive("Count to thirty", LINES)
+        # The reply's list item is its last piece, which starts with line 25: where it rests once the list has
+        # settled at its end after the reply came in.
+        boxes = []
+
+        def settled(nodes):
+            boxes.append(self.bubble_nodes(nodes, "assistant")[-1].box)
+            try:
+                self.assert_newest_in_view(nodes)
+            except AssertionError:
+                return False
+            return len(boxes) > 1 and boxes[-1] == boxes[-2]
+        self.wait_for(settled, "the reply at rest at the list's end")
+        x, y, width, height = boxes[-1]
+        set_clipboard("something else")
+        # From the last piece's first line up two lines and more, into the piece above.
+        x11.drag(x + 100, y + 8, x + 100, y - 40)
+        self.snap("selection-across-pieces")
+        x11.key("ctrl+c")
+        wait_until(lambda: clipboard() != "something else", "the selection on the clipboard")
+        copied = clipboard()
+        self.assertIn(copied, LINES, "a part of the reply, as it is written")
+        self.assertIn("line 24 of the reply\nline 25", copied, "over the seam, with the line break between")
+        self.assertEqual(clipboard("primary"), copied, "what a middle click pastes")
 
     def test_an_error_is_told_through_the_field(self):
         events = DescriptionEvents()

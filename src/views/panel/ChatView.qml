@@ -22,9 +22,16 @@ Item {
     property string focusedId: ""
     property string hoveredId: ""
     property string selectedAllId: ""
-    // The message and the text item the context menu was opened for.
+    // The selection made with the mouse: the message it lies in (empty for none) and its ends, as offsets into the
+    // message's text: where it started and where the pointer took it. It may run across the message's segments,
+    // and outlives the rows that show it.
+    property string selectionId: ""
+    property int selectionAnchor: 0
+    property int selectionCursor: 0
+    readonly property int selectionFrom: Math.min(selectionAnchor, selectionCursor)
+    readonly property int selectionTo: Math.max(selectionAnchor, selectionCursor)
+    // The message the context menu was opened for.
     property string menuMessageId: ""
-    property var menuTextItem: null
 
     // Whether the keyboard is in the conversation (a message, "Load earlier messages" or the context menu), where
     // Escape goes back to the field instead of closing the panel.
@@ -42,11 +49,43 @@ Item {
         copied();
     }
 
+    function select(id, anchor, cursor) {
+        selectedAllId = "";
+        selectionId = id;
+        selectionAnchor = anchor;
+        selectionCursor = cursor;
+    }
+
+    // Ends the selection made with the mouse ("Select All" stays).
+    function clearSelection() {
+        selectionId = "";
+        selectionAnchor = 0;
+        selectionCursor = 0;
+    }
+
+    // The text of the selection made with the mouse; empty when there is none.
+    function selectedText() {
+        return selectionId === "" || selectionFrom === selectionTo ? "" : messages.textOfId(selectionId, selectionFrom, selectionTo);
+    }
+
+    // Copies what is selected, or else the message with that id whole.
+    function copySelectionOr(id) {
+        if (selectedAllId !== "" && selectedAllId === id) {
+            copy(messages.contentOfId(id));
+            return;
+        }
+        const text = selectedText();
+        copy(text !== "" ? text : messages.contentOfId(id));
+    }
+
     // Gives the keyboard focus to a message, scrolled into view; false when there is no such message.
     function focusMessage(id) {
         const row = messages.lastRowOfId(id);
         if (row < 0)
             return false;
+        // Moving to another message leaves the mouse's selection behind, so that Ctrl+C takes the message.
+        if (selectionId !== id)
+            clearSelection();
         focusedId = id;
         list.currentIndex = row;
         showFocused();
@@ -79,10 +118,9 @@ Item {
         focusMessage(messages.idOfMessage(next));
     }
 
-    function openMenu(id, textItem, point) {
+    function openMenu(id, point) {
         menuMessageId = id;
-        menuTextItem = textItem;
-        contextMenu.canCopy = selectedAllId === id || (textItem !== null && textItem.selectedText.length > 0);
+        contextMenu.canCopy = selectedAllId === id || (selectionId === id && selectionFrom < selectionTo);
         contextMenu.openAt(point.x, point.y);
     }
 
@@ -92,7 +130,7 @@ Item {
         if (!item || focusedId === "")
             return;
         const point = item.mapToItem(chat, item.width / 3, item.height / 2);
-        openMenu(focusedId, item.textItem, point);
+        openMenu(focusedId, point);
     }
 
     function loadEarlierMessages() {
@@ -185,7 +223,8 @@ Item {
             } else if (event.key === Qt.Key_End) {
                 chat.moveFocus(-messages.messageCount());
             } else if (event.matches(StandardKey.Copy)) {
-                chat.copy(messages.contentOfId(chat.focusedId));
+                const selected = chat.selectedText();
+                chat.copy(selected !== "" ? selected : messages.contentOfId(chat.focusedId));
             } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers & Qt.ShiftModifier)) {
                 chat.openFocusedMenu();
             } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Escape) {
@@ -194,6 +233,13 @@ Item {
                 return;
             }
             event.accepted = true;
+        }
+
+        // A press in the field (or Tab, Escape) ends the mouse's selection; opening the context menu or leaving the
+        // window does not.
+        onActiveFocusChanged: {
+            if (!activeFocus && !contextMenu.open && Window.active)
+                chat.clearSelection();
         }
 
         onContentHeightChanged: Qt.callLater(repin)
@@ -229,6 +275,8 @@ Item {
             focused: list.activeFocus && chat.focusedId === model.messageId
             showsCopyButton: chat.hoveredId === model.messageId || focused
             selectedAll: chat.selectedAllId === model.messageId
+            selectionStart: chat.selectionId === model.messageId ? messages.positionIn(index, chat.selectionFrom) : 0
+            selectionEnd: chat.selectionId === model.messageId ? messages.positionIn(index, chat.selectionTo) : 0
 
             onHoverChanged: hovered => {
                 if (hovered)
@@ -236,11 +284,14 @@ Item {
                 else if (chat.hoveredId === model.messageId)
                     chat.hoveredId = "";
             }
-            onMenuRequested: (px, py) => chat.openMenu(model.messageId, textItem, mapToItem(chat, px, py))
+            onMenuRequested: (px, py) => chat.openMenu(model.messageId, mapToItem(chat, px, py))
             onCopyMessageRequested: chat.copy(model.content)
             onCopyRequested: text => chat.copy(text)
-            onSelectAllRequested: chat.selectedAllId = model.messageId
-            onTextPressed: chat.selectedAllId = ""
+            onCopySelectionRequested: chat.copySelectionOr(model.messageId)
+            onSelectAllRequested: {
+                chat.clearSelection();
+                chat.selectedAllId = model.messageId;
+            }
             // The oldest row rests on the list's own margin.
             gap: firstSegment && index < list.count - 1 ? chat.spacing : 0
         }
@@ -294,6 +345,137 @@ Item {
         }
     }
 
+    // Selecting with the mouse. A press in a message's text starts a selection there (with Shift, moves the end of
+    // the one in that message), and a drag takes it over the message's segments, held to that message and scrolling
+    // the list near its edges. A double click selects a word and a triple click a line, of one segment. A press
+    // anywhere else ends the selection and goes on to what lies under it. One handler for the whole list, rather
+    // than one in every row.
+    MouseArea {
+        id: selector
+        anchors.fill: list
+        acceptedButtons: Qt.LeftButton
+        // A drag selects rather than flicks the list.
+        preventStealing: true
+
+        // Where the pointer is in the list while it drags, and where a double click left a triple click to come.
+        property point pointer
+        property point doubleClickPoint
+        // How far the list scrolls per step while the pointer is this close to (or past) its top or bottom edge.
+        readonly property real edge: 24
+        readonly property real scrollStep: {
+            if (!pressed || chat.selectionId === "")
+                return 0;
+            if (pointer.y < edge)
+                return -Math.min(40, Math.ceil((edge - pointer.y) / 2));
+            if (pointer.y > height - edge)
+                return Math.min(40, Math.ceil((pointer.y - height + edge) / 2));
+            return 0;
+        }
+
+        // The text item under a point of the list, with its row and the place of the point in its text (as a
+        // position in the text item and as an offset into the message); null where no message's text is.
+        function textAt(x, y) {
+            const row = list.indexAt(x + list.contentX, y + list.contentY);
+            const item = row < 0 ? null : list.itemAtIndex(row);
+            if (!item)
+                return null;
+            const text = item.textItem;
+            const point = text.mapFromItem(list, x, y);
+            if (point.x < 0 || point.y < 0 || point.x >= text.width || point.y >= text.height)
+                return null;
+            const position = text.positionAt(point.x, point.y);
+            return {
+                "row": row,
+                "text": text,
+                "position": position,
+                "offset": messages.offsetAt(row, position)
+            };
+        }
+
+        // The offset in the selected message nearest to a point of the list: its start above the message, its end
+        // below it.
+        function offsetToward(x, y) {
+            const top = messages.rowOfId(chat.selectionId);
+            const bottom = messages.lastRowOfId(chat.selectionId);
+            const inside = Qt.point(Math.max(0, Math.min(width - 1, x)), Math.max(0, Math.min(height - 1, y)));
+            let row = list.indexAt(inside.x + list.contentX, inside.y + list.contentY);
+            // Above every row (the "Load earlier messages" row, the room at the top) or below them (the typing
+            // indicator, the margins).
+            if (row < 0)
+                row = inside.y < height / 2 ? list.count : -1;
+            if (row > top)
+                return 0;
+            if (row < bottom)
+                return messages.lengthOfId(chat.selectionId);
+            const item = list.itemAtIndex(row);
+            if (!item)
+                return chat.selectionCursor;
+            const point = item.textItem.mapFromItem(list, x, y);
+            return messages.offsetAt(row, item.textItem.positionAt(point.x, point.y));
+        }
+
+        function extend() {
+            if (chat.selectionId !== "")
+                chat.selectionCursor = offsetToward(pointer.x, pointer.y);
+        }
+
+        onPressed: mouse => {
+            const hit = textAt(mouse.x, mouse.y);
+            if (!hit) {
+                chat.clearSelection();
+                mouse.accepted = false;
+                return;
+            }
+            const id = messages.idAt(hit.row);
+            pointer = Qt.point(mouse.x, mouse.y);
+            if (tripleClick.running && Math.abs(mouse.x - doubleClickPoint.x) < 4 && Math.abs(mouse.y - doubleClickPoint.y) < 4) {
+                const line = messages.lineAt(hit.row, hit.offset);
+                chat.select(id, line[0], line[1]);
+            } else if ((mouse.modifiers & Qt.ShiftModifier) && chat.selectionId === id) {
+                chat.selectionCursor = hit.offset;
+            } else {
+                chat.select(id, hit.offset, hit.offset);
+            }
+            tripleClick.stop();
+            hit.text.forceActiveFocus(Qt.MouseFocusReason);
+        }
+        onPositionChanged: mouse => {
+            pointer = Qt.point(mouse.x, mouse.y);
+            extend();
+        }
+        onReleased: Desktop.offerSelection(chat.selectedText())
+        onDoubleClicked: mouse => {
+            const hit = textAt(mouse.x, mouse.y);
+            if (!hit)
+                return;
+            // The text item knows where its words are.
+            const text = hit.text;
+            text.cursorPosition = hit.position;
+            text.selectWord();
+            chat.select(messages.idAt(hit.row), messages.offsetAt(hit.row, text.selectionStart), messages.offsetAt(hit.row, text.selectionEnd));
+            doubleClickPoint = Qt.point(mouse.x, mouse.y);
+            tripleClick.restart();
+        }
+
+        Timer {
+            id: tripleClick
+            interval: Qt.styleHints.mouseDoubleClickInterval
+        }
+
+        Timer {
+            interval: 16
+            repeat: true
+            running: selector.scrollStep < 0 && !list.atYBeginning || selector.scrollStep > 0 && !list.atYEnd
+            onTriggered: {
+                const top = list.originY - list.topMargin;
+                const bottom = list.originY + list.contentHeight + list.bottomMargin - list.height;
+                list.contentY = Math.max(top, Math.min(bottom, list.contentY + selector.scrollStep));
+                list.pinned = list.atYEnd;
+                selector.extend();
+            }
+        }
+    }
+
     ListScrollBar {
         flickable: list
         onPressedChanged: list.pinned = !pressed && list.atYEnd
@@ -305,11 +487,14 @@ Item {
         onCopySelection: {
             if (chat.selectedAllId === chat.menuMessageId)
                 chat.copy(messages.contentOfId(chat.menuMessageId));
-            else if (chat.menuTextItem)
-                chat.copy(chat.menuTextItem.selectedText);
+            else
+                chat.copy(chat.selectedText());
         }
         onCopyMessage: chat.copy(messages.contentOfId(chat.menuMessageId))
-        onSelectAll: chat.selectedAllId = chat.menuMessageId
+        onSelectAll: {
+            chat.clearSelection();
+            chat.selectedAllId = chat.menuMessageId;
+        }
         onClosed: {
             if (chat.focusedId === chat.menuMessageId && chat.focusMessage(chat.focusedId))
                 return;

@@ -1,6 +1,7 @@
 #include "ConversationModel.h"
 
 #include "MarkdownHighlighter.h"
+#include "SegmentOffsets.h"
 
 #include <algorithm>
 
@@ -242,4 +243,47 @@ int ConversationModel::messageOfId(const QVariant &id) const {
 QString ConversationModel::contentOfId(const QVariant &id) const {
     const qsizetype entry = entryOfId(id);
     return entry < 0 ? QString() : m_entries[entry].content;
+}
+
+int ConversationModel::lengthOfId(const QVariant &id) const {
+    const qsizetype entry = entryOfId(id);
+    return entry < 0 ? 0 : int(m_entries[entry].content.size());
+}
+
+QString ConversationModel::textOfId(const QVariant &id, int from, int to) const {
+    const qsizetype entry = entryOfId(id);
+    if (entry < 0)
+        return {};
+    const QString &content = m_entries[entry].content;
+    const qsizetype start = std::clamp<qsizetype>(std::min(from, to), 0, content.size());
+    const qsizetype end = std::clamp<qsizetype>(std::max(from, to), 0, content.size());
+    return content.sliced(start, end - start);
+}
+
+QStringView ConversationModel::segmentTextOf(const Place &place) const {
+    const MessageLayout::Segment &segment = place.entry->segments[place.segment];
+    return QStringView(place.entry->content).sliced(segment.start, segment.length);
+}
+
+int ConversationModel::offsetAt(int row, int position) const {
+    if (row < 0 || row >= m_rows)
+        return -1;
+    const Place place = placeOf(row);
+    return int(place.entry->segments[place.segment].start + SegmentOffsets::toOffset(segmentTextOf(place), position));
+}
+
+int ConversationModel::positionIn(int row, int offset) const {
+    if (row < 0 || row >= m_rows)
+        return 0;
+    const Place place = placeOf(row);
+    return int(SegmentOffsets::toPosition(segmentTextOf(place), offset - place.entry->segments[place.segment].start));
+}
+
+QList<int> ConversationModel::lineAt(int row, int offset) const {
+    if (row < 0 || row >= m_rows)
+        return {};
+    const Place place = placeOf(row);
+    const qsizetype start = place.entry->segments[place.segment].start;
+    const SegmentOffsets::Range line = SegmentOffsets::lineAround(segmentTextOf(place), offset - start);
+    return {int(start + line.start), int(start + line.end)};
 }

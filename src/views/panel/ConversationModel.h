@@ -62,6 +62,18 @@ public:
     Q_INVOKABLE int messageOfId(const QVariant &id) const;
     // The whole text of the message with that id; empty when there is none.
     Q_INVOKABLE QString contentOfId(const QVariant &id) const;
+    // The length of the text of the message with that id; 0 when there is none.
+    Q_INVOKABLE int lengthOfId(const QVariant &id) const;
+    // The text between two offsets into that message, clamped to it, in either order.
+    Q_INVOKABLE QString textOfId(const QVariant &id, int from, int to) const;
+
+    // A selection is kept as offsets into its message's text, and each row shows its part of it in its text item.
+    // The offset into the message of a position in a row's text item; -1 for a row that does not exist.
+    Q_INVOKABLE int offsetAt(int row, int position) const;
+    // The position in a row's text item of an offset into its message, clamped to the row's segment.
+    Q_INVOKABLE int positionIn(int row, int offset) const;
+    // The line of a row's segment around an offset into its message, as offsets [start, end) into the message.
+    Q_INVOKABLE QList<int> lineAt(int row, int offset) const;
 
     // Per UTF-16 unit of the text, the colour code the highlighter finds (0 for none, else
     // MarkdownHighlighter::Colour + 1), over the first maxColouredLength units.
@@ -95,6 +107,7 @@ private:
     int rowsAfter(int sourceRow) const;
     int rowsOf(int first, int last) const;
     Place placeOf(int row) const;
+    QStringView segmentTextOf(const Place &place) const;
     void reset();
     void insert(int first, int last);
     void remove(int first, int last);

@@ -17,3 +17,9 @@ void Desktop::copy(const QString &text) {
     if (clipboard->supportsSelection())
         clipboard->setText(text, QClipboard::Selection);
 }
+
+void Desktop::offerSelection(const QString &text) {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!text.isEmpty() && clipboard->supportsSelection())
+        clipboard->setText(text, QClipboard::Selection);
+}

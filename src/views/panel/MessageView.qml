@@ -32,17 +32,21 @@ Item {
     property bool showsCopyButton: false
     // The whole message is selected ("Select All"): every segment shows all of its text selected.
     property bool selectedAll: false
+    // The part of a selection made with the mouse that lies in this segment, as positions in its text item; the
+    // conversation keeps the selection, as it may run across several segments. Equal for none.
+    property int selectionStart: 0
+    property int selectionEnd: 0
     readonly property alias textItem: textEdit
 
     // A right click at a point of the row, over the text item or beside it.
     signal menuRequested(real x, real y)
     signal copyMessageRequested
     signal copyRequested(string text)
+    // Ctrl+C in the text: the conversation copies its selection, or the message whole.
+    signal copySelectionRequested
     signal selectAllRequested
     // The pointer entered or left the row.
     signal hoverChanged(bool hovered)
-    // The text was pressed with the mouse: a selection of the whole message ends.
-    signal textPressed
 
     readonly property bool isUser: role === "user"
     // The user's bubbles stand at the end of the line: on the right, or on the left in a mirrored panel. The text
@@ -61,16 +65,26 @@ Item {
 
     implicitHeight: gap + slice.height
 
-    onSelectedAllChanged: {
+    // Set while the text item takes the selection: selecting in it reports a change of its text.
+    property bool showingSelection: false
+
+    function showSelection() {
+        if (showingSelection)
+            return;
+        showingSelection = true;
         if (selectedAll)
             textEdit.selectAll();
+        else if (selectionStart < selectionEnd)
+            textEdit.select(selectionStart, selectionEnd);
         else
             textEdit.deselect();
+        showingSelection = false;
     }
-    Component.onCompleted: {
-        if (selectedAll)
-            textEdit.selectAll();
-    }
+
+    onSelectedAllChanged: showSelection()
+    onSelectionStartChanged: showSelection()
+    onSelectionEndChanged: showSelection()
+    Component.onCompleted: showSelection()
 
     HoverHandler {
         onHoveredChanged: row.hoverChanged(hovered)
@@ -158,34 +172,24 @@ Item {
             // Message text is untrusted: plain text only, so markup shows as typed and loads nothing.
             textFormat: TextEdit.PlainText
             readOnly: true
+            // The left button never reaches the text item: the conversation selects across segments itself. This
+            // keeps the text cursor shape over the text, and the selection shown when the focus moves on.
             selectByMouse: true
+            persistentSelection: true
             wrapMode: row.code ? TextEdit.WrapAnywhere : TextEdit.Wrap
             font: row.code ? Desktop.fixedFont : Theme.body
             color: row.textColour
             selectionColor: row.isUser ? Qt.rgba(1, 1, 1, 0.35) : Theme.palette.highlight
             selectedTextColor: row.isUser ? Theme.white : Theme.palette.highlightedText
-            activeFocusOnPress: true
             Accessible.ignored: true
+            // A reused row's text item takes its new text, which drops the selection it shows.
+            onTextChanged: row.showSelection()
 
-            // A press in the text starts a selection of its own.
-            TapHandler {
-                acceptedButtons: Qt.LeftButton
-                onPressedChanged: {
-                    if (pressed)
-                        row.textPressed();
-                }
-            }
-            // Copying and selecting go by the message: a selection of all of it copies all of it, not the
-            // segment in view.
+            // Copying and selecting go by the message, not by the segment in view.
             Keys.onPressed: event => {
                 if (event.matches(StandardKey.Copy)) {
                     event.accepted = true;
-                    if (row.selectedAll)
-                        row.copyMessageRequested();
-                    else if (textEdit.selectedText.length > 0)
-                        row.copyRequested(textEdit.selectedText);
-                    else
-                        row.copyMessageRequested();
+                    row.copySelectionRequested();
                 } else if (event.matches(StandardKey.SelectAll)) {
                     event.accepted = true;
                     row.selectAllRequested();

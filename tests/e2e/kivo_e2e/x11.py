@@ -87,6 +87,12 @@ def click_at(x, y):
     _run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
 
+def drag(from_x, from_y, to_x, to_y):
+    """Presses the left button at one point, moves to another by way of the halfway point, and lets go there."""
+    _run("xdotool", "mousemove", str(from_x), str(from_y), "mousedown", "1", "mousemove", str((from_x + to_x) // 2),
+         str((from_y + to_y) // 2), "mousemove", str(to_x), str(to_y), "mouseup", "1")
+
+
 def scroll_down(x, y, clicks):
     """Turns the mouse wheel towards the user over a point, as a person scrolls a view down."""
     _run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(clicks), "--delay", "30", "5")

@@ -1,4 +1,5 @@
 #include "DevService.h"
+#include "MessageLayout.h"
 #include "PanelFixture.h"
 
 #include <QAccessible>
@@ -22,6 +23,13 @@ Q_IMPORT_QML_PLUGIN(KIVO_PanelPlugin)
 namespace {
 
 const QByteArray popoverQml = QByteArrayLiteral("import KIVO.Panel\nPopoverView {}");
+// The conversation alone, tall enough to show a message of three segments whole; mirrored, as in a right-to-left
+// language.
+QByteArray tallChatQml(bool mirrored = false) {
+    return QByteArrayLiteral("import QtQuick\nimport KIVO.Panel\nChatView { objectName: \"chatView\"; width: 380; "
+                             "height: 1400; LayoutMirroring.childrenInherit: true; LayoutMirroring.enabled: ") +
+           (mirrored ? "true" : "false") + " }";
+}
 
 QString items(int count) {
     QString text;
@@ -76,6 +84,37 @@ QString description(QQuickItem *item) {
 
 QString clipboard() {
     return QGuiApplication::clipboard()->text();
+}
+
+// A message of lines of 20 units, which segments of 24 lines each cut into count / 24 + 1 segments.
+QString lines(int count, const QString &separator) {
+    QStringList list;
+    for (int i = 1; i <= count; ++i)
+        list << QStringLiteral("line %1 of the reply").arg(i, 2, 10, QChar(u'0'));
+    return list.join(separator);
+}
+
+// The text items that show a message's segments, in the message's order, by their text; null for a segment not
+// in view.
+QList<QQuickItem *> segmentTexts(const PanelFixture &panel, const QString &content) {
+    QList<QQuickItem *> texts;
+    const QList<QQuickItem *> shown = all(panel, "bubbleText");
+    for (const MessageLayout::Segment &segment : MessageLayout::segments(content, MessageLayout::codeBlocks(content))) {
+        const QString text = content.sliced(segment.start, segment.length);
+        const auto found = std::ranges::find_if(shown, [&](QQuickItem *item) {
+            return rowOf(item)->property("content").toString() == content &&
+                   rowOf(item)->property("segmentText").toString() == text;
+        });
+        texts << (found == shown.end() ? nullptr : *found);
+    }
+    return texts;
+}
+
+// The scene point just right of where a position of a text item starts, halfway down its line.
+QPoint pointAt(QQuickItem *text, int position) {
+    QRectF place;
+    QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, place), Q_ARG(int, position));
+    return text->mapToScene(QPointF(place.x() + 1, place.center().y())).toPoint();
 }
 
 } // namespace
@@ -387,10 +426,181 @@ private Q_SLOTS:
         // A press in the text ends the whole selection; a selection of a few words copies itself with Ctrl+C.
         click(panel.window.get(), text);
         QTRY_COMPARE(text->property("selectedText").toString(), QString());
-        QMetaObject::invokeMethod(text, "select", Q_ARG(int, 2), Q_ARG(int, 10));
-        text->forceActiveFocus();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, pointAt(text, 2));
+        QTest::mouseMove(window, pointAt(text, 10));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, pointAt(text, 10));
         QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), text->property("text").toString().mid(2, 8));
+    }
+
+    // A drag from one segment of a message into others selects continuously over them, held to that message;
+    // Ctrl+C and the menu's "Copy" copy exactly that part of the message, with its own line breaks between the
+    // segments.
+    void dragSelectsAcrossTheSegmentsOfOneMessage_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("fromSegment");
+        QTest::addColumn<int>("fromPosition");
+        // -1: into the newer message below; -2: into the older one above.
+        QTest::addColumn<int>("toSegment");
+        QTest::addColumn<int>("toPosition");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("mirrored");
+        const QString lf = QStringLiteral("\n");
+        const QString crLf = QStringLiteral("\r\n");
+        // The segments start at lines 1, 25 and 49; a line and its LF are 21 units long, with a CR LF 22.
+        QTest::newRow("within one segment") << lf << 0 << 3 << 0 << 30 << 3 << 30 << false;
+        QTest::newRow("over three segments") << lf << 0 << 5 << 2 << 4 << 5 << 48 * 21 + 4 << false;
+        QTest::newRow("backwards over two") << lf << 1 << 7 << 0 << 12 << 12 << 24 * 21 + 7 << false;
+        QTest::newRow("CR LF breaks") << crLf << 0 << 5 << 1 << 4 << 5 << 24 * 22 + 4 << false;
+        QTest::newRow("past the message's end") << lf << 1 << 2 << -1 << 0 << 24 * 21 + 2 << 52 * 21 - 1 << false;
+        QTest::newRow("over three segments, mirrored") << lf << 0 << 5 << 2 << 4 << 5 << 48 * 21 + 4 << true;
+        QTest::newRow("past its start") << lf << 1 << 2 << -2 << 0 << 0 << 24 * 21 + 2 << false;
+    }
+
+    void dragSelectsAcrossTheSegmentsOfOneMessage() {
+        QFETCH(QString, separator);
+        QFETCH(int, fromSegment);
+        QFETCH(int, fromPosition);
+        QFETCH(int, toSegment);
+        QFETCH(int, toPosition);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(bool, mirrored);
+        PanelFixture panel(tallChatQml(mirrored), QStringLiteral("http://127.0.0.1:9"), QSize(380, 1400));
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        const QString reply = lines(52, separator);
+        panel.state->setMessages({Message::make(Message::Role::User, QStringLiteral("before")),
+                                  Message::make(Message::Role::Assistant, reply),
+                                  Message::make(Message::Role::User, QStringLiteral("after"))});
+        QQuickWindow *window = panel.window.get();
+        QList<QQuickItem *> texts;
+        QTRY_VERIFY((texts = segmentTexts(panel, reply)).size() == 3 && !texts.contains(nullptr));
+        QTRY_VERIFY(rowShowing(panel, QStringLiteral("before")) && rowShowing(panel, QStringLiteral("after")));
+        // The reply's bubble stands on the right in a mirrored panel.
+        QCOMPARE(rowOf(texts[0])->property("onRight").toBool(), mirrored);
+
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, pointAt(texts[fromSegment], fromPosition));
+        QPoint to;
+        if (toSegment == -1)
+            to = rowShowing(panel, QStringLiteral("after"))->mapToScene(QPointF(200, 30)).toPoint();
+        else if (toSegment == -2)
+            to = rowShowing(panel, QStringLiteral("before"))->mapToScene(QPointF(200, 10)).toPoint();
+        else
+            to = pointAt(texts[toSegment], toPosition);
+        // On the way, through the segments between.
+        QTest::mouseMove(window, (pointAt(texts[fromSegment], fromPosition) + to) / 2);
+        QTest::mouseMove(window, to);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+
+        const QString expected = reply.mid(start, end - start);
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), expected);
+        // Every segment shows its part of the selection.
+        QString shown;
+        for (int i = 0; i < texts.size(); ++i) {
+            const QString part = texts[i]->property("selectedText").toString();
+            if (!part.isEmpty() && !shown.isEmpty())
+                shown += u'\n';
+            shown += part;
+        }
+        QCOMPARE(shown.replace(QChar::ParagraphSeparator, u'\n'),
+                 QString(expected).replace(separator, QStringLiteral("\n")));
+
+        QGuiApplication::clipboard()->clear();
+        click(window, texts[1], Qt::RightButton);
+        QTRY_VERIFY(PanelFixture::shown(panel.find("contextMenu")));
+        QVERIFY(menuEntry(panel, QStringLiteral("Copy"))->property("available").toBool());
+        click(window, menuEntry(panel, QStringLiteral("Copy")));
+        QCOMPARE(clipboard(), expected);
+    }
+
+    // A double click selects a word, a triple click its line, and Shift+click moves the selection's end, over
+    // segments too.
+    void clicksSelectWordsLinesAndExtend() {
+        PanelFixture panel(tallChatQml(), QStringLiteral("http://127.0.0.1:9"), QSize(380, 1400));
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        const QString reply = lines(52, QStringLiteral("\n"));
+        panel.state->setMessages({Message::make(Message::Role::Assistant, reply)});
+        QQuickWindow *window = panel.window.get();
+        QList<QQuickItem *> texts;
+        QTRY_VERIFY((texts = segmentTexts(panel, reply)).size() == 3 && !texts.contains(nullptr));
+        // "reply" in the third line.
+        const QPoint word = pointAt(texts[0], 2 * 21 + 16);
+
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, word);
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("reply"));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, word);
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("line 03 of the reply"));
+
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pointAt(texts[0], 3));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, pointAt(texts[1], 4));
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), reply.mid(3, 24 * 21 + 4 - 3));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, pointAt(texts[2], 1));
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), reply.mid(3, 48 * 21 + 1 - 3));
+    }
+
+    // A drag held at the list's top edge scrolls it, so that a selection longer than the view can be made; the
+    // selection outlives its rows as they scroll out of view and back; a press elsewhere ends it, after which
+    // Ctrl+C on a focused message copies the message whole again.
+    void selectionOutlivesScrollingAndEndsWithAPressElsewhere() {
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        const QString reply = lines(60, QStringLiteral("\n"));
+        panel.state->setMessages({Message::make(Message::Role::User, QStringLiteral("question")),
+                                  Message::make(Message::Role::Assistant, reply)});
+        QQuickWindow *window = panel.window.get();
+        auto *list = panel.find("messageList");
+        // A segment's text item while its row is in view.
+        const auto segment = [&](int index) -> QQuickItem * {
+            QQuickItem *text = segmentTexts(panel, reply).at(index);
+            if (!text)
+                return nullptr;
+            const QRectF place = text->mapRectToItem(list, QRectF(0, 0, text->width(), text->height()));
+            return place.bottom() > 0 && place.top() < list->height() ? text : nullptr;
+        };
+        QTRY_VERIFY(segment(2) && !segment(0));
+
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, pointAt(segment(2), 3));
+        const QPoint top = list->mapToScene(QPointF(list->width() / 2, 2)).toPoint();
+        QTest::mouseMove(window, top);
+        QTRY_VERIFY(list->property("atYBeginning").toBool());
+        const QPoint start = pointAt(segment(0), 5);
+        QTest::mouseMove(window, start);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start);
+        const QString expected = reply.mid(5, 48 * 21 + 3 - 5);
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), expected);
+
+        // Row 0, the newest, rests at the bottom: the list begins there.
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTRY_VERIFY(!segment(0));
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_VERIFY(segment(0));
+        QTRY_COMPARE(segment(0)->property("selectedText").toString().replace(QChar::ParagraphSeparator, u'\n'),
+                     rowOf(segment(0))->property("segmentText").toString().mid(5));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), expected);
+
+        // Beside the bubble, in the room the other side keeps free.
+        const QPoint beside = segment(0)->mapToScene(QPointF(segment(0)->width() + 30, 10)).toPoint();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, beside);
+        QTRY_COMPARE(segment(0)->property("selectedText").toString(), QString());
+
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pointAt(segment(0), 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, pointAt(segment(0), 9));
+        QTRY_COMPARE(segment(0)->property("selectedText").toString(), reply.mid(2, 7));
+        click(window, panel.find("inputArea"));
+        QTRY_COMPARE(segment(0)->property("selectedText").toString(), QString());
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), reply);
     }
 
     // A reply that lands while the panel is open, and an error, are told through the field's description, which

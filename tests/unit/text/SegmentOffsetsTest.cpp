@@ -1,0 +1,102 @@
+#include "SegmentOffsets.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using SegmentOffsets::Range;
+
+Q_DECLARE_METATYPE(SegmentOffsets::Range)
+
+// Where a place in a segment's text lies in the text item's document, and the line a triple click takes.
+class SegmentOffsetsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mapsBetweenOffsetsAndPositions_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("offset");
+        QTest::addColumn<qsizetype>("position");
+        // Where the position maps back to: the offset itself, unless it was clamped or lay inside a CR LF.
+        QTest::addColumn<qsizetype>("back");
+        QTest::newRow("plain") << QStringLiteral("abc") << qsizetype(2) << qsizetype(2) << qsizetype(2);
+        QTest::newRow("the end") << QStringLiteral("abc") << qsizetype(3) << qsizetype(3) << qsizetype(3);
+        QTest::newRow("past the end") << QStringLiteral("abc") << qsizetype(9) << qsizetype(3) << qsizetype(3);
+        QTest::newRow("before the start") << QStringLiteral("abc") << qsizetype(-4) << qsizetype(0) << qsizetype(0);
+        QTest::newRow("empty") << QString() << qsizetype(1) << qsizetype(0) << qsizetype(0);
+        QTest::newRow("after a CR LF") << QStringLiteral("a\r\nb") << qsizetype(3) << qsizetype(2) << qsizetype(3);
+        QTest::newRow("inside a CR LF") << QStringLiteral("a\r\nb") << qsizetype(2) << qsizetype(2) << qsizetype(3);
+        QTest::newRow("before a CR LF") << QStringLiteral("a\r\nb") << qsizetype(1) << qsizetype(1) << qsizetype(1);
+        QTest::newRow("two CR LFs") << QStringLiteral("\r\n\r\nx") << qsizetype(5) << qsizetype(3) << qsizetype(5);
+        QTest::newRow("lone CR and LF") << QStringLiteral("a\rb\nc") << qsizetype(4) << qsizetype(4) << qsizetype(4);
+        QTest::newRow("LF CR is two breaks")
+            << QStringLiteral("a\n\rb") << qsizetype(3) << qsizetype(3) << qsizetype(3);
+        QTest::newRow("surrogate pair") << QStringLiteral("\U0001F600x") << qsizetype(2) << qsizetype(2)
+                                        << qsizetype(2);
+    }
+
+    void mapsBetweenOffsetsAndPositions() {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, offset);
+        QFETCH(qsizetype, position);
+        QFETCH(qsizetype, back);
+        QCOMPARE(SegmentOffsets::toPosition(text, offset), position);
+        QCOMPARE(SegmentOffsets::toOffset(text, position), back);
+    }
+
+    // The document that shows the text agrees: every position holds the character at its offset (a break for a
+    // break), and the text ends at the last position.
+    void agreesWithTheTextDocument_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lines") << QStringLiteral("one\ntwo\n\nthree");
+        QTest::newRow("CR LF and lone breaks") << QStringLiteral("a\r\nb\rc\r\n\r\nd\u2029e\u2028f\r");
+        QTest::newRow("surrogates and joiners") << QStringLiteral("\U0001F468\u200D\U0001F469\r\nx\u0301");
+    }
+
+    void agreesWithTheTextDocument() {
+        QFETCH(QString, text);
+        QTextDocument document;
+        document.setPlainText(text);
+        const QString shown = document.toRawText();
+        QCOMPARE(SegmentOffsets::toPosition(text, text.size()), document.characterCount() - 1);
+        for (qsizetype position = 0; position < document.characterCount() - 1; ++position) {
+            const qsizetype offset = SegmentOffsets::toOffset(text, position);
+            QCOMPARE(SegmentOffsets::toPosition(text, offset), position);
+            const QChar inDocument = shown.at(position);
+            if (inDocument == QChar::ParagraphSeparator)
+                QVERIFY2(text[offset] == u'\r' || text[offset] == u'\n' || text[offset] == QChar::ParagraphSeparator,
+                         qPrintable(QString::number(offset)));
+            else
+                QCOMPARE(inDocument, text[offset]);
+        }
+    }
+
+    void findsTheLineAround_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("offset");
+        QTest::addColumn<Range>("line");
+        const QString lines = QStringLiteral("one\r\ntwo\nthree");
+        QTest::newRow("first line") << lines << qsizetype(1) << Range{0, 3};
+        QTest::newRow("on the break ending it") << lines << qsizetype(3) << Range{0, 3};
+        QTest::newRow("inside the CR LF") << lines << qsizetype(4) << Range{0, 3};
+        QTest::newRow("at the next line's start") << lines << qsizetype(5) << Range{5, 8};
+        QTest::newRow("last line, at its end") << lines << qsizetype(14) << Range{9, 14};
+        QTest::newRow("past the end") << lines << qsizetype(40) << Range{9, 14};
+        QTest::newRow("an empty line") << QStringLiteral("a\n\nb") << qsizetype(2) << Range{2, 2};
+        QTest::newRow("line separator") << QStringLiteral("a\u2028bc") << qsizetype(3) << Range{2, 4};
+        QTest::newRow("one line") << QStringLiteral("just this") << qsizetype(0) << Range{0, 9};
+    }
+
+    void findsTheLineAround() {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, offset);
+        QFETCH(Range, line);
+        const Range found = SegmentOffsets::lineAround(text, offset);
+        QCOMPARE(found.start, line.start);
+        QCOMPARE(found.end, line.end);
+    }
+};
+
+QTEST_GUILESS_MAIN(SegmentOffsetsTest)
+#include "SegmentOffsetsTest.moc"
