@@ -420,6 +420,11 @@ Item {
         }
 
         onPressed: mouse => {
+            // A finger scrolls the conversation, as it does over a text item; only a mouse selects.
+            if (mouse.source !== Qt.MouseEventNotSynthesized) {
+                mouse.accepted = false;
+                return;
+            }
             const hit = textAt(mouse.x, mouse.y);
             if (!hit) {
                 chat.clearSelection();

@@ -603,6 +603,33 @@ private Q_SLOTS:
         QCOMPARE(clipboard(), reply);
     }
 
+    // A finger that drags over a message's text selects nothing: a finger is for scrolling, as over a text item.
+    void aFingerDoesNotSelect() {
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        const QString reply = lines(60, QStringLiteral("\n"));
+        panel.state->setMessages({Message::make(Message::Role::User, QStringLiteral("question")),
+                                  Message::make(Message::Role::Assistant, reply)});
+        QQuickWindow *window = panel.window.get();
+        QTRY_VERIFY(segmentTexts(panel, reply).constLast() != nullptr);
+
+        QPointingDevice *finger = QTest::createTouchDevice();
+        QQuickItem *text = segmentTexts(panel, reply).constLast();
+        QPoint point = pointAt(text, 3);
+        QTest::touchEvent(window, finger).press(0, point, window);
+        for (int step = 0; step < 10; ++step) {
+            point.ry() += 15;
+            QTest::touchEvent(window, finger).move(0, point, window);
+        }
+        QTest::touchEvent(window, finger).release(0, point, window);
+        QCoreApplication::processEvents();
+
+        for (QQuickItem *shown : segmentTexts(panel, reply)) {
+            if (shown)
+                QCOMPARE(shown->property("selectedText").toString(), QString());
+        }
+    }
+
     // A reply that lands while the panel is open, and an error, are told through the field's description, which
     // the next key clears.
     void repliesAndErrorsAreAnnounced() {
