@@ -60,7 +60,7 @@ Item {
     property real naturalTextWidth: 0
     readonly property color textColour: isUser ? Theme.white : Theme.primary
     readonly property real codeInset: code ? 8 : 0
-    readonly property real codeTop: code && blockTop ? copyCode.height + 8 : 0
+    readonly property real codeTop: code && blockTop && codeParts.item ? codeParts.item.buttonHeight + 8 : 0
     readonly property real codeBottom: code && blockBottom ? 6 : 0
 
     implicitHeight: gap + slice.height
@@ -150,16 +150,72 @@ Item {
             z: 1
         }
 
-        // The code block's background, in the text's own colour made faint, which reads on either side's
-        // bubble in light and dark alike.
-        Rectangle {
-            id: codeBackground
-            visible: row.code
-            x: 8
-            width: parent.width - 16
-            y: row.firstSegment ? 4 : 0
-            height: parent.height - y - (row.lastSegment ? 4 : 0)
-            color: Qt.rgba(row.textColour.r, row.textColour.g, row.textColour.b, row.isUser ? 0.16 : 0.07)
+        // The code block's own parts, made only in rows of code: most rows are prose.
+        Loader {
+            id: codeParts
+            active: row.code
+            anchors.fill: parent
+            sourceComponent: Item {
+                readonly property real buttonHeight: copyCode.height
+
+                // The code block's background, in the text's own colour made faint, which reads on either side's
+                // bubble in light and dark alike.
+                Rectangle {
+                    id: codeBackground
+                    x: 8
+                    width: parent.width - 16
+                    y: row.firstSegment ? 4 : 0
+                    height: parent.height - y - (row.lastSegment ? 4 : 0)
+                    color: Qt.rgba(row.textColour.r, row.textColour.g, row.textColour.b, row.isUser ? 0.16 : 0.07)
+                }
+
+                // A line of code too long for the bubble wraps; the lines it goes on in carry a mark in the margin, so
+                // that a wrapped line is not read as two. Wrapping keeps every character in view and selectable across
+                // the segments of a block, where a block scrolled sideways would scroll each segment on its own.
+                WrappedLines {
+                    id: wrappedLines
+                    document: textEdit.textDocument
+                }
+
+                Repeater {
+                    model: wrappedLines.continuations
+
+                    Text {
+                        required property real modelData
+
+                        objectName: "wrapMark"
+                        x: codeBackground.x + 1
+                        y: textEdit.y + modelData
+                        text: "\u21aa"
+                        textFormat: Text.PlainText
+                        font: Theme.caption2
+                        color: row.isUser ? Qt.rgba(1, 1, 1, 0.7) : Theme.secondary
+                        Accessible.ignored: true
+                    }
+                }
+
+                PanelButton {
+                    id: copyCode
+                    objectName: "copyCodeButton"
+                    visible: row.blockTop
+                    anchors.right: codeBackground.right
+                    anchors.rightMargin: 6
+                    y: codeBackground.y + 4
+                    width: copyCodeText.implicitWidth
+                    height: visible ? copyCodeText.implicitHeight : 0
+                    accessibleName: qsTr("Copy code")
+                    activeFocusOnTab: false
+                    onClicked: row.copyRequested(row.codeText)
+
+                    Text {
+                        id: copyCodeText
+                        text: qsTr("Copy code")
+                        textFormat: Text.PlainText
+                        font: Theme.caption
+                        color: row.isUser ? Theme.white : Theme.accent
+                    }
+                }
+            }
         }
 
         TextEdit {
@@ -224,53 +280,6 @@ Item {
                         "pink": Theme.pink,
                         "secondary": Theme.secondary
                     })
-            }
-        }
-
-        // A line of code too long for the bubble wraps; the lines it goes on in carry a mark in the margin, so
-        // that a wrapped line is not read as two. Wrapping keeps every character in view and selectable across
-        // the segments of a block, where a block scrolled sideways would scroll each segment on its own.
-        WrappedLines {
-            id: wrappedLines
-            document: row.code ? textEdit.textDocument : null
-        }
-
-        Repeater {
-            model: row.code ? wrappedLines.continuations : []
-
-            Text {
-                required property real modelData
-
-                objectName: "wrapMark"
-                x: codeBackground.x + 1
-                y: textEdit.y + modelData
-                text: "\u21aa"
-                textFormat: Text.PlainText
-                font: Theme.caption2
-                color: row.isUser ? Qt.rgba(1, 1, 1, 0.7) : Theme.secondary
-                Accessible.ignored: true
-            }
-        }
-
-        PanelButton {
-            id: copyCode
-            objectName: "copyCodeButton"
-            visible: row.code && row.blockTop
-            anchors.right: codeBackground.right
-            anchors.rightMargin: 6
-            y: codeBackground.y + 4
-            width: copyCodeText.implicitWidth
-            height: visible ? copyCodeText.implicitHeight : 0
-            accessibleName: qsTr("Copy code")
-            activeFocusOnTab: false
-            onClicked: row.copyRequested(row.codeText)
-
-            Text {
-                id: copyCodeText
-                text: qsTr("Copy code")
-                textFormat: Text.PlainText
-                font: Theme.caption
-                color: row.isUser ? Theme.white : Theme.accent
             }
         }
     }

@@ -338,7 +338,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!all(panel, "copyCodeButton").isEmpty());
         button = all(panel, "copyCodeButton").constFirst();
         QCOMPARE(button->property("accessibleName").toString(), QStringLiteral("Copy code"));
-        QQuickItem *codeText = PanelFixture::findIn(button->parentItem(), "bubbleText");
+        // The text of the row that holds the button.
+        QQuickItem *codeText = nullptr;
+        for (QQuickItem *up = button->parentItem(); up && !codeText; up = up->parentItem())
+            codeText = PanelFixture::findIn(up, "bubbleText");
+        QVERIFY(codeText);
         QCOMPARE(codeText->property("font").value<QFont>().family(),
                  QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
 
