@@ -232,19 +232,8 @@ QCoro::Task<std::expected<void, QString>> SecretServiceStore::createItem(QDBusOb
     for (;;) {
         const QVariantList createdArguments{properties, QVariant::fromValue(secret), true};
         const Reply created = co_await call(defaultCollection, collectionInterface, "CreateItem", createdArguments);
-        if (created) {
-            if (created->size() != 2)
-                co_return std::unexpected(QString::fromLatin1("Invalid answer from the secret service"));
-            const auto promptPath = created->at(1).value<QDBusObjectPath>();
-            if (promptPath.path() == noObject)
-                co_return {};
-            const auto answered = co_await prompt(promptPath);
-            if (!answered)
-                co_return std::unexpected(answered.error());
-            if (!*answered)
-                co_return std::unexpected(QString::fromLatin1("Storing the secret was cancelled"));
-            co_return {};
-        }
+        if (created)
+            co_return co_await promptedIfAsked(*created, "Storing the secret was cancelled");
         // The reason alone does not tell a missing or locked collection apart; ask the service which it is.
         const QVariantList lockedArguments{collectionInterface, lockedProperty};
         const Reply locked = co_await call(defaultCollection, propertiesInterface, "Get", lockedArguments);
@@ -275,16 +264,21 @@ QCoro::Task<std::expected<void, QString>> SecretServiceStore::createDefaultColle
     const Reply made = co_await call(servicePath, serviceInterface, "CreateCollection", madeArguments);
     if (!made)
         co_return std::unexpected(made.error());
-    if (made->size() != 2)
+    co_return co_await promptedIfAsked(*made, "Making the keyring was cancelled");
+}
+
+QCoro::Task<std::expected<void, QString>> SecretServiceStore::promptedIfAsked(QVariantList answer,
+                                                                              const char *dismissed) {
+    if (answer.size() != 2)
         co_return std::unexpected(QString::fromLatin1("Invalid answer from the secret service"));
-    const auto promptPath = made->at(1).value<QDBusObjectPath>();
+    const auto promptPath = answer.at(1).value<QDBusObjectPath>();
     if (promptPath.path() == noObject)
         co_return {};
     const auto answered = co_await prompt(promptPath);
     if (!answered)
         co_return std::unexpected(answered.error());
     if (!*answered)
-        co_return std::unexpected(QString::fromLatin1("Making the keyring was cancelled"));
+        co_return std::unexpected(QString::fromLatin1(dismissed));
     co_return {};
 }
 

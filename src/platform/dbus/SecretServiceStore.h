@@ -42,6 +42,9 @@ private:
     QCoro::Task<std::expected<std::optional<QVariant>, QString>> prompt(QDBusObjectPath prompt);
     QCoro::Task<std::expected<void, QString>> createItem(QDBusObjectPath session, QString name, QString text);
     QCoro::Task<std::expected<void, QString>> createDefaultCollection();
+    // An answer of an object and a prompt: done when the service needs no prompt, else once the prompt is
+    // answered; a dismissed prompt fails with the given reason (a literal).
+    QCoro::Task<std::expected<void, QString>> promptedIfAsked(QVariantList answer, const char *dismissed);
 
     QString m_service;
     QDBusConnection m_bus;
