@@ -2,6 +2,8 @@
 
 #include "MessageLayout.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace SegmentOffsets {
@@ -46,6 +48,19 @@ Range lineAround(QStringView text, qsizetype offset) {
     while (end < text.size() && MessageLayout::lineBreakLength(text, end) == 0)
         ++end;
     return {start, end};
+}
+
+Range wordAround(QStringView text, qsizetype offset) {
+    offset = std::clamp<qsizetype>(offset, 0, text.size());
+    if (text.isEmpty())
+        return {0, 0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text.data(), text.size());
+    // At the text's end the word is the last one; elsewhere the one that starts at or runs over the offset.
+    finder.setPosition(offset == text.size() ? offset - 1 : offset);
+    const qsizetype start = finder.isAtBoundary() ? finder.position() : finder.toPreviousBoundary();
+    finder.setPosition(start);
+    const qsizetype end = finder.toNextBoundary();
+    return {start, end < 0 ? text.size() : end};
 }
 
 } // namespace SegmentOffsets

@@ -24,4 +24,8 @@ qsizetype toOffset(QStringView text, qsizetype position);
 // the line the break ends.
 Range lineAround(QStringView text, qsizetype offset);
 
+// The word (or run of spaces or punctuation) around an offset, by Unicode's word boundaries: what a double click
+// selects, and how a drag that follows one grows.
+Range wordAround(QStringView text, qsizetype offset);
+
 } // namespace SegmentOffsets

@@ -360,6 +360,14 @@ Item {
         // Where the pointer is in the list while it drags, and where a double click left a triple click to come.
         property point pointer
         property point doubleClickPoint
+        // What a drag grows by: characters, or after a double click whole words, after a triple click whole lines;
+        // and the word or line it started from, as offsets into the message.
+        property int unit: selector.characters
+        property int unitStart: 0
+        property int unitEnd: 0
+        readonly property int characters: 0
+        readonly property int words: 1
+        readonly property int lines: 2
         // How far the list scrolls per step while the pointer is this close to (or past) its top or bottom edge.
         readonly property real edge: 24
         readonly property real scrollStep: {
@@ -415,8 +423,30 @@ Item {
         }
 
         function extend() {
-            if (chat.selectionId !== "")
-                chat.selectionCursor = offsetToward(pointer.x, pointer.y);
+            if (chat.selectionId === "")
+                return;
+            const offset = offsetToward(pointer.x, pointer.y);
+            if (unit === characters) {
+                chat.selectionCursor = offset;
+                return;
+            }
+            // Whole words or lines: from the far end of the first one to the near end of the one under the pointer.
+            const around = messages.unitOfId(chat.selectionId, offset, unit === words);
+            if (offset < unitStart) {
+                chat.selectionAnchor = unitEnd;
+                chat.selectionCursor = around[0];
+            } else {
+                chat.selectionAnchor = unitStart;
+                chat.selectionCursor = Math.max(unitEnd, around[0] === offset ? offset : around[1]);
+            }
+        }
+
+        // The selection from the first to the last offset, grown from there by the given unit.
+        function selectUnit(id, kind, start, end) {
+            unit = kind;
+            unitStart = start;
+            unitEnd = end;
+            chat.select(id, start, end);
         }
 
         onPressed: mouse => {
@@ -433,9 +463,10 @@ Item {
             }
             const id = messages.idAt(hit.row);
             pointer = Qt.point(mouse.x, mouse.y);
+            unit = characters;
             if (tripleClick.running && Math.abs(mouse.x - doubleClickPoint.x) < 4 && Math.abs(mouse.y - doubleClickPoint.y) < 4) {
                 const line = messages.lineAt(hit.row, hit.offset);
-                chat.select(id, line[0], line[1]);
+                selectUnit(id, lines, line[0], line[1]);
             } else if ((mouse.modifiers & Qt.ShiftModifier) && chat.selectionId === id) {
                 chat.selectionCursor = hit.offset;
             } else {
@@ -457,7 +488,7 @@ Item {
             const text = hit.text;
             text.cursorPosition = hit.position;
             text.selectWord();
-            chat.select(messages.idAt(hit.row), messages.offsetAt(hit.row, text.selectionStart), messages.offsetAt(hit.row, text.selectionEnd));
+            selectUnit(messages.idAt(hit.row), words, messages.offsetAt(hit.row, text.selectionStart), messages.offsetAt(hit.row, text.selectionEnd));
             doubleClickPoint = Qt.point(mouse.x, mouse.y);
             tripleClick.restart();
         }

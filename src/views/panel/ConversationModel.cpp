@@ -287,3 +287,13 @@ QList<int> ConversationModel::lineAt(int row, int offset) const {
     const SegmentOffsets::Range line = SegmentOffsets::lineAround(segmentTextOf(place), offset - start);
     return {int(start + line.start), int(start + line.end)};
 }
+
+QList<int> ConversationModel::unitOfId(const QVariant &id, int offset, bool words) const {
+    const qsizetype entry = entryOfId(id);
+    if (entry < 0)
+        return {0, 0};
+    const QString &content = m_entries[entry].content;
+    const SegmentOffsets::Range unit =
+        words ? SegmentOffsets::wordAround(content, offset) : SegmentOffsets::lineAround(content, offset);
+    return {int(unit.start), int(unit.end)};
+}

@@ -117,6 +117,17 @@ QPoint pointAt(QQuickItem *text, int position) {
     return text->mapToScene(QPointF(place.x() + 1, place.center().y())).toPoint();
 }
 
+// A mouse event sent to the window as it stands: unlike QTest's, a press that follows a release at once makes a
+// double click, so that a drag can follow a double or a triple click.
+void sendMouse(QQuickWindow *window, QEvent::Type type, QPoint point) {
+    const bool held =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    QMouseEvent event(type, point, window->mapToGlobal(point),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
 } // namespace
 
 // Reading and taking text out of the conversation: copying a message, a code block or a selection, the keyboard's
@@ -546,6 +557,57 @@ private Q_SLOTS:
         QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, pointAt(texts[2], 1));
         QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), reply.mid(3, 48 * 21 + 1 - 3));
+    }
+
+    // A drag that follows a double click grows by whole words, one that follows a triple click by whole lines, over
+    // the segments of the message and back from where it started.
+    void aDragAfterADoubleOrTripleClickGrowsByWordsOrLines_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("fromSegment");
+        QTest::addColumn<int>("fromPosition");
+        QTest::addColumn<int>("toSegment");
+        QTest::addColumn<int>("toPosition");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        // Lines of 20 units and a line break: segment 1 starts at line 25, offset 504. "reply" of line 3 is 57 to 62,
+        // "25" of line 25 is 509 to 511.
+        QTest::newRow("words, onward") << 2 << 0 << 2 * 21 + 17 << 1 << 6 << 57 << 511;
+        QTest::newRow("words, back") << 2 << 1 << 6 << 0 << 2 * 21 + 17 << 57 << 511;
+        QTest::newRow("lines, onward") << 3 << 0 << 2 * 21 + 17 << 1 << 6 << 42 << 524;
+        QTest::newRow("lines, back") << 3 << 1 << 6 << 0 << 2 * 21 + 17 << 42 << 524;
+    }
+
+    void aDragAfterADoubleOrTripleClickGrowsByWordsOrLines() {
+        QFETCH(int, clicks);
+        QFETCH(int, fromSegment);
+        QFETCH(int, fromPosition);
+        QFETCH(int, toSegment);
+        QFETCH(int, toPosition);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        PanelFixture panel(tallChatQml(), QStringLiteral("http://127.0.0.1:9"), QSize(380, 1400));
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        const QString reply = lines(52, QStringLiteral("\n"));
+        panel.state->setMessages({Message::make(Message::Role::Assistant, reply)});
+        QQuickWindow *window = panel.window.get();
+        QList<QQuickItem *> texts;
+        QTRY_VERIFY((texts = segmentTexts(panel, reply)).size() == 3 && !texts.contains(nullptr));
+
+        const QPoint from = pointAt(texts[fromSegment], fromPosition);
+        sendMouse(window, QEvent::MouseButtonPress, from);
+        for (int click = 1; click < clicks; ++click) {
+            sendMouse(window, QEvent::MouseButtonRelease, from);
+            sendMouse(window, QEvent::MouseButtonPress, from);
+            if (click == 1)
+                sendMouse(window, QEvent::MouseButtonDblClick, from);
+        }
+        const QPoint to = pointAt(texts[toSegment], toPosition);
+        for (int step = 1; step <= 4; ++step)
+            sendMouse(window, QEvent::MouseMove, from + (to - from) * step / 4);
+        sendMouse(window, QEvent::MouseButtonRelease, to);
+
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), reply.mid(start, end - start));
     }
 
     // A drag held at the list's top edge scrolls it, so that a selection longer than the view can be made; the

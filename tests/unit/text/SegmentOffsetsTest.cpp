@@ -96,6 +96,32 @@ private Q_SLOTS:
         QCOMPARE(found.start, line.start);
         QCOMPARE(found.end, line.end);
     }
+
+    void findsTheWordAround_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("offset");
+        QTest::addColumn<Range>("word");
+        const QString words = QStringLiteral("run cmd1 --flag, now");
+        QTest::newRow("at a word's start") << words << qsizetype(4) << Range{4, 8};
+        QTest::newRow("inside a word") << words << qsizetype(6) << Range{4, 8};
+        QTest::newRow("at a word's end: the space after it") << words << qsizetype(3) << Range{3, 4};
+        // Punctuation goes one mark at a time, as in a text item.
+        QTest::newRow("in the dashes") << words << qsizetype(10) << Range{10, 11};
+        QTest::newRow("at the text's end: the last word") << words << qsizetype(20) << Range{17, 20};
+        QTest::newRow("past the end") << words << qsizetype(99) << Range{17, 20};
+        QTest::newRow("an apostrophe inside a word") << QStringLiteral("don't stop") << qsizetype(2) << Range{0, 5};
+        QTest::newRow("a line break") << QStringLiteral("a\nb") << qsizetype(1) << Range{1, 2};
+        QTest::newRow("empty") << QString() << qsizetype(0) << Range{0, 0};
+    }
+
+    void findsTheWordAround() {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, offset);
+        QFETCH(Range, word);
+        const Range found = SegmentOffsets::wordAround(text, offset);
+        QCOMPARE(found.start, word.start);
+        QCOMPARE(found.end, word.end);
+    }
 };
 
 QTEST_GUILESS_MAIN(SegmentOffsetsTest)
