@@ -465,7 +465,7 @@ Item {
             pointer = Qt.point(mouse.x, mouse.y);
             unit = characters;
             if (tripleClick.running && Math.abs(mouse.x - doubleClickPoint.x) < 4 && Math.abs(mouse.y - doubleClickPoint.y) < 4) {
-                const line = messages.lineAt(hit.row, hit.offset);
+                const line = messages.unitOfId(id, hit.offset, false);
                 selectUnit(id, lines, line[0], line[1]);
             } else if ((mouse.modifiers & Qt.ShiftModifier) && chat.selectionId === id) {
                 chat.selectionCursor = hit.offset;

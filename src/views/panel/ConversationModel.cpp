@@ -279,15 +279,6 @@ int ConversationModel::positionIn(int row, int offset) const {
     return int(SegmentOffsets::toPosition(segmentTextOf(place), offset - place.entry->segments[place.segment].start));
 }
 
-QList<int> ConversationModel::lineAt(int row, int offset) const {
-    if (row < 0 || row >= m_rows)
-        return {};
-    const Place place = placeOf(row);
-    const qsizetype start = place.entry->segments[place.segment].start;
-    const SegmentOffsets::Range line = SegmentOffsets::lineAround(segmentTextOf(place), offset - start);
-    return {int(start + line.start), int(start + line.end)};
-}
-
 QList<int> ConversationModel::unitOfId(const QVariant &id, int offset, bool words) const {
     const qsizetype entry = entryOfId(id);
     if (entry < 0)

@@ -72,10 +72,8 @@ public:
     Q_INVOKABLE int offsetAt(int row, int position) const;
     // The position in a row's text item of an offset into its message, clamped to the row's segment.
     Q_INVOKABLE int positionIn(int row, int offset) const;
-    // The line of a row's segment around an offset into its message, as offsets [start, end) into the message.
-    Q_INVOKABLE QList<int> lineAt(int row, int offset) const;
-    // The word, or the line, of the message with that id around an offset into it, as offsets [start, end): the
-    // steps by which a drag that follows a double or a triple click grows.
+    // The word, or the line, of the message with that id around an offset into it, as offsets [start, end): what a
+    // triple click selects, and the steps by which a drag that follows a double or a triple click grows.
     Q_INVOKABLE QList<int> unitOfId(const QVariant &id, int offset, bool words) const;
 
     // Per UTF-16 unit of the text, the colour code the highlighter finds (0 for none, else
