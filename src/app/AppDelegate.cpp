@@ -19,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -41,20 +42,9 @@ const QString appName = QStringLiteral("KIVO");
 // more round trips, and building holds the event loop for tens of milliseconds.
 constexpr auto popoverBuildAfterExpose = std::chrono::milliseconds(200);
 
-// The views sit centred in their window: the panel's content takes a new size at once, its
-// window only at the next opening.
-const QByteArray popoverQml = QByteArrayLiteral("import QtQuick\n"
-                                                "import KIVO.Panel\n"
-                                                "PopoverView {\n"
-                                                "    x: parent ? Math.round((parent.width - width) / 2) : 0\n"
-                                                "    y: parent ? Math.round((parent.height - height) / 2) : 0\n"
-                                                "}\n");
-
-const QByteArray settingsQml = QByteArrayLiteral("import QtQuick\n"
-                                                 "import KIVO.Settings\n"
-                                                 "SettingsView {\n"
-                                                 "    anchors.fill: parent\n"
-                                                 "}\n");
+// The views come from their modules' compiled files, so no QML is compiled at run time.
+const QString popoverView = QStringLiteral("qrc:/qt-project.org/imports/KIVO/Panel/PopoverView.qml");
+const QString settingsView = QStringLiteral("qrc:/qt-project.org/imports/KIVO/Settings/SettingsView.qml");
 
 constexpr QSize settingsSize(450, 350);
 
@@ -133,9 +123,8 @@ QQmlEngine *AppDelegate::engine() {
     return m_engine.get();
 }
 
-QQuickItem *AppDelegate::createView(const QByteArray &qml, QQuickWindow *window) {
-    QQmlComponent component(engine());
-    component.setData(qml, QUrl());
+QQuickItem *AppDelegate::createView(const QString &source, QQuickWindow *window, const char *anchor) {
+    QQmlComponent component(engine(), QUrl(source));
     QObject *object = component.beginCreate(engine()->rootContext());
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
@@ -145,6 +134,7 @@ QQuickItem *AppDelegate::createView(const QByteArray &qml, QQuickWindow *window)
     }
     item->setParent(window->contentItem());
     item->setParentItem(window->contentItem());
+    QQmlProperty(item, QString::fromLatin1(anchor)).write(QVariant::fromValue(window->contentItem()));
     component.completeCreate();
     return item;
 }
@@ -162,7 +152,9 @@ void AppDelegate::createPopover() {
     const QSize size = PopoverSize::dimensions(state()->popoverSize());
     m_popover->resize(size);
 
-    QQuickItem *view = createView(popoverQml, m_popover.get());
+    // Centred in its window (on whole pixels): the panel's content takes a new size at once, its window only at
+    // the next opening.
+    QQuickItem *view = createView(popoverView, m_popover.get(), "anchors.centerIn");
     m_popoverView = view;
     if (view) {
         connect(view, SIGNAL(openSettings()), this, SLOT(openSettings()));
@@ -336,7 +328,7 @@ void AppDelegate::openSettings() {
     window->setMinimumSize(settingsSize);
     window->setMaximumSize(settingsSize);
     window->resize(settingsSize);
-    if (QQuickItem *view = createView(settingsQml, window))
+    if (QQuickItem *view = createView(settingsView, window, "anchors.fill"))
         view->setProperty("command", commandName());
     // Closed is gone: the next opening builds fresh views, which test the connection again.
     connect(window, &QWindow::visibleChanged, window, [window] {

@@ -83,7 +83,8 @@ private:
     QQmlEngine *engine();
     void createPopover();
     void startLoadsAfterFirstFrame();
-    QQuickItem *createView(const QByteArray &qml, QQuickWindow *window);
+    // The view in source, made in window and held to its content item by anchor ("anchors.fill" and the like).
+    QQuickItem *createView(const QString &source, QQuickWindow *window, const char *anchor);
     void statusItemActivated(const QPoint &position);
     void popoverActiveChanged();
     void closeAfterFocusLoss();
