@@ -1,9 +1,9 @@
 #include "Translations.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
 
 namespace {
 const QString resourceFolder = QStringLiteral(":/i18n");
@@ -54,9 +54,16 @@ QString Translations::text(const char *context, const char *source) const {
 
 QStringList Translations::available() {
     QStringList languages;
-    // Filtered by hand: a name filter is a pattern that Qt compiles at every launch, which brings in the
-    // regular expression library's compiler (0.4 MB resident) for one folder of a dozen files.
-    for (const QString &file : QDir(resourceFolder).entryList(QDir::Files, QDir::Name)) {
+    // The names from the resource tree alone: listing the folder would read the length in front of every file's
+    // data and so keep all the languages' texts resident (0.2 MB), and a name filter is a pattern that Qt compiles
+    // at every launch, which brings in the regular expression library's compiler (0.4 MB).
+    struct Folder : QResource {
+        using QResource::children;
+        using QResource::QResource;
+    };
+    QStringList files = Folder(resourceFolder).children();
+    files.sort();
+    for (const QString &file : std::as_const(files)) {
         if (file.startsWith(prefix) && file.endsWith(suffix) && file.size() > prefix.size() + suffix.size())
             languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
     }
