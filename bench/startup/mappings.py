@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Where KIVO's memory goes next to the toolkit's floor: the resident size of each mapping (shared library, font,
 heap, anonymous memory, shared-memory window buffers) of kivo-dev and of bench/floor (popup made at launch), idle
-with the icon in the tray or with the popup open (KIVO showing the 60-message history), medians of N launches,
+with the icon in the tray or with the popup open (KIVO showing the history of measure.py), medians of N launches,
 largest difference first. Run it inside scripts/desktop-session; see bench/README.md."""
 
 import argparse

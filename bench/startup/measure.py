@@ -4,7 +4,8 @@ in the same desktop session, medians of N runs. Run it inside scripts/desktop-se
 
 Per run and program: launch -> icon docked in the tray; idle RSS after settling; a click on the icon -> the first
 frame of the popup (the first repaint covering most of the window); for KIVO, the click -> the last large repaint
-once the 60-message history has arrived; RSS with the popup open; a second click closes it; RSS after settling."""
+once the history (60 messages, or --messages N) has arrived; RSS with the popup open; a second click closes it; RSS
+after settling."""
 
 import argparse
 import contextlib
@@ -54,16 +55,16 @@ def history(count):
 
 
 class Program:
-    def __init__(self, label, argv, instance, settle, service=None):
+    def __init__(self, label, argv, instance, settle, service=None, messages=60):
         self.label, self.argv, self.instance, self.settle = label, argv, instance, settle
-        self.service = service
+        self.service, self.messages = service, messages
 
     def run_once(self, watch, shot=None, probe=None):
         """The figures of one launch; probe(stage, pid), if given, is called where the idle ("idle") and the open
         ("open") RSS are read."""
         if self.service:
             self.service.reset()
-            self.service.set_state(history=history(60))
+            self.service.set_state(history=history(self.messages))
         figures = {}
         with docked(self.argv, self.instance, watch) as (process, icon, launch_ms):
             figures["launch_ms"] = launch_ms
@@ -118,7 +119,7 @@ def programs(args):
         floor = os.path.join(args.build, "bench", "floor", "kivo-floor")
         candidates = [
             Program("KIVO (kivo-dev)", [os.path.join(args.build, "src", "app", "kivo-dev")], "kivo-dev",
-                    args.settle, service),
+                    args.settle, service, args.messages),
             Program("floor, popup at launch", [floor], "kivo-floor", args.settle),
             Program("floor, popup on first click", [floor, "--popup-on-click"], "kivo-floor", args.settle),
         ]
@@ -134,6 +135,7 @@ def add_arguments(parser):
     parser.add_argument("--origin", default="http://127.0.0.1:8765", help="the origin kivo-dev was built for")
     parser.add_argument("--keychain-service", default="KIVO", help="the keychain service KIVO reads its key from")
     parser.add_argument("--settle", type=float, default=2.0, help="seconds to let a program idle before RSS")
+    parser.add_argument("--messages", type=int, default=60, help="how many messages KIVO's history holds")
 
 
 def main():
