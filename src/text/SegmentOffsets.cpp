@@ -10,6 +10,8 @@ namespace SegmentOffsets {
 
 namespace {
 
+constexpr qsizetype wordReach = 1024;
+
 bool isCrLf(QStringView text, qsizetype at) {
     return at + 1 < text.size() && text[at] == u'\r' && text[at + 1] == u'\n';
 }
@@ -54,13 +56,18 @@ Range wordAround(QStringView text, qsizetype offset) {
     offset = std::clamp<qsizetype>(offset, 0, text.size());
     if (text.isEmpty())
         return {0, 0};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text.data(), text.size());
+    // Only the text near the offset is searched, so that each move of a drag by words costs the same in a message
+    // of any length; a word longer than the reach is taken in pieces.
+    const qsizetype from = std::max<qsizetype>(0, offset - wordReach);
+    const QStringView near = text.sliced(from, std::min(text.size(), offset + wordReach) - from);
+    const qsizetype at = offset - from;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, near.data(), near.size());
     // At the text's end the word is the last one; elsewhere the one that starts at or runs over the offset.
-    finder.setPosition(offset == text.size() ? offset - 1 : offset);
+    finder.setPosition(at == near.size() ? at - 1 : at);
     const qsizetype start = finder.isAtBoundary() ? finder.position() : finder.toPreviousBoundary();
     finder.setPosition(start);
     const qsizetype end = finder.toNextBoundary();
-    return {start, end < 0 ? text.size() : end};
+    return {from + start, from + (end < 0 ? near.size() : end)};
 }
 
 } // namespace SegmentOffsets

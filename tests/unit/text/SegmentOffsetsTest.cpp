@@ -112,6 +112,11 @@ private Q_SLOTS:
         QTest::newRow("an apostrophe inside a word") << QStringLiteral("don't stop") << qsizetype(2) << Range{0, 5};
         QTest::newRow("a line break") << QStringLiteral("a\nb") << qsizetype(1) << Range{1, 2};
         QTest::newRow("empty") << QString() << qsizetype(0) << Range{0, 0};
+        // Only the text within 1024 units of the offset is searched: a word far in is found where it is, and one
+        // longer than that reach is taken in pieces.
+        const QString farIn = QStringLiteral("x ").repeated(3000) + QStringLiteral("target word");
+        QTest::newRow("far into a long text") << farIn << qsizetype(6002) << Range{6000, 6006};
+        QTest::newRow("a word beyond the reach") << QString(5000, u'a') << qsizetype(2500) << Range{1476, 3524};
     }
 
     void findsTheWordAround() {
