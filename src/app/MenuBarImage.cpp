@@ -1,15 +1,14 @@
 #include "MenuBarImage.h"
 
 #include "IconTint.h"
+#include "VectorDrawing.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -26,15 +25,13 @@ struct Source {
     QSize logical;
 };
 
-std::optional<Source> svgSource(const QString &path, QSize logical, const QColor &colour) {
-    if (!QFile::exists(path))
-        return std::nullopt;
-    auto svg = std::make_shared<QSvgRenderer>(path);
-    if (!svg->isValid())
+std::optional<Source> drawingSource(const QString &path, QSize logical, const QColor &colour) {
+    const VectorDrawing drawing = VectorDrawing::load(path);
+    if (drawing.isNull())
         return std::nullopt;
     if (logical.isEmpty())
-        logical = svg->defaultSize();
-    return Source{[svg, colour](QSize pixels) { return IconTint::render(*svg, pixels, colour); }, logical};
+        logical = drawing.size().toSize();
+    return Source{[drawing, colour](QSize pixels) { return IconTint::render(drawing, pixels, colour); }, logical};
 }
 
 std::optional<Source> bitmapSource(const QString &path, const QColor &colour) {
@@ -53,11 +50,11 @@ std::optional<Source> bitmapSource(const QString &path, const QColor &colour) {
 
 std::optional<Source> firstSource(const QString &folder, const QColor &colour) {
     const QSize side(MenuBarImage::side, MenuBarImage::side);
-    if (auto source = svgSource(folder + QStringLiteral("/MenuBarIcon.svg"), side, colour))
+    if (auto source = drawingSource(folder + QStringLiteral("/MenuBarIcon.drawing"), side, colour))
         return source;
     if (auto source = bitmapSource(folder + QStringLiteral("/bot.png"), colour))
         return source;
-    return svgSource(folder + QStringLiteral("/face.smiling.svg"), QSize(), colour);
+    return drawingSource(folder + QStringLiteral("/face.smiling.drawing"), QSize(), colour);
 }
 
 } // namespace

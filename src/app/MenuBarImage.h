@@ -7,9 +7,9 @@
 #include <QString>
 
 // The tray icon's image, from the first source that exists under a resource folder:
-// "MenuBarIcon.svg" at 18 × 18, else "bot.png" at 18 × 18, else "face.smiling.svg" at its own
-// size. Like a menu bar's template images, only the image's shape counts: it is drawn in one
-// colour, so it suits light and dark panels.
+// "MenuBarIcon.drawing" at 18 × 18, else "bot.png" at 18 × 18, else "face.smiling.drawing" at its
+// own size (drawings are made from SVG files when the app is built; see VectorDrawing). Like a menu bar's template
+// images, only the image's shape counts: it is drawn in one colour, so it suits light and dark panels.
 class MenuBarImage {
 public:
     MenuBarImage() = delete;

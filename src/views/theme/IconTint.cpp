@@ -1,7 +1,8 @@
 #include "IconTint.h"
 
+#include "VectorDrawing.h"
+
 #include <QPainter>
-#include <QSvgRenderer>
 
 QImage IconTint::tinted(const QImage &shape, const QColor &colour) {
     QImage image = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -11,14 +12,7 @@ QImage IconTint::tinted(const QImage &shape, const QColor &colour) {
     return image;
 }
 
-QImage IconTint::render(QSvgRenderer &svg, QSize pixels, const QColor &colour) {
-    if (!svg.isValid() || pixels.isEmpty())
-        return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    svg.setAspectRatioMode(Qt::KeepAspectRatio);
-    svg.render(&painter);
-    painter.end();
-    return tinted(image, colour);
+QImage IconTint::render(const VectorDrawing &drawing, QSize pixels, const QColor &colour) {
+    const QImage shape = drawing.render(pixels);
+    return shape.isNull() ? shape : tinted(shape, colour);
 }

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QSize>
 
-class QSvgRenderer;
+class VectorDrawing;
 
 // Monochrome icons drawn in one colour: only their shape (coverage) counts, as with a menu bar's
 // template images. Done on the CPU, so it works with the software renderer.
@@ -16,5 +16,5 @@ public:
     static QImage tinted(const QImage &shape, const QColor &colour);
     // The drawing fitted into pixels (its aspect kept), then tinted; a null image for an invalid
     // drawing or an empty size.
-    static QImage render(QSvgRenderer &svg, QSize pixels, const QColor &colour);
+    static QImage render(const VectorDrawing &drawing, QSize pixels, const QColor &colour);
 };

@@ -1,10 +1,10 @@
 #include "SymbolImage.h"
 
 #include "IconTint.h"
+#include "VectorDrawing.h"
 
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -35,8 +35,7 @@ void SymbolImage::setColor(const QColor &color) {
 }
 
 QImage SymbolImage::render(const QString &name, const QColor &color, QSize pixelSize) {
-    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(name));
-    return IconTint::render(svg, pixelSize, color);
+    return IconTint::render(VectorDrawing::load(QStringLiteral(":/icons/%1.drawing").arg(name)), pixelSize, color);
 }
 
 void SymbolImage::paint(QPainter *painter) {

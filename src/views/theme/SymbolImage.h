@@ -5,8 +5,8 @@
 #include <QQuickPaintedItem>
 #include <QString>
 
-// One of the application's symbols (a monochrome SVG under the ":/icons" resource folder, named
-// like "gearshape"), drawn in a single colour at the item's size and the screen's pixel ratio.
+// One of the application's symbols (a monochrome drawing under the ":/icons" resource folder,
+// named like "gearshape"), drawn in a single colour at the item's size and the screen's pixel ratio.
 // Tinting happens on the CPU, so it works with the software renderer.
 class SymbolImage : public QQuickPaintedItem {
     Q_OBJECT

@@ -7,14 +7,15 @@
 #include "SharedStateScope.h"
 #include "StateHarness.h"
 #include "TrayIcon.h"
+#include "VectorDrawing.h"
 #include "WindowActivation.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPicture>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QSettings>
@@ -27,15 +28,22 @@
 
 namespace {
 
-// Fixture images, each telling itself apart by where it is opaque.
-const QByteArray leftHalfSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='18' height='18' viewBox='0 0 18 18'>"
-                               "<rect x='0' y='0' width='9' height='18' fill='#000'/></svg>";
-const QByteArray circleSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24' viewBox='0 0 24 24'>"
-                             "<circle cx='12' cy='12' r='6' fill='#000'/></svg>";
+// Fixture drawings, each telling itself apart by where it is opaque: the left half of 18 × 18, and
+// a circle in the middle of 24 × 24.
+bool writeLeftHalfDrawing(const QString &path) {
+    QPicture picture;
+    QPainter(&picture).fillRect(QRectF(0, 0, 9, 18), Qt::black);
+    return VectorDrawing::save(path, picture, QSizeF(18, 18));
+}
 
-bool writeFile(const QString &path, const QByteArray &data) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+bool writeCircleDrawing(const QString &path) {
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(12, 12), 6, 6);
+    painter.end();
+    return VectorDrawing::save(path, picture, QSizeF(24, 24));
 }
 
 bool writeSolidPng(const QString &path) {
@@ -169,9 +177,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("menuBarIcon");
         QTest::addColumn<bool>("botPng");
         QTest::addColumn<bool>("faceSmiling");
-        // Which source won: "svg" (left half opaque), "png" (all opaque), "face" (24 × 24), "" (none).
+        // Which source won: "drawing" (left half opaque), "png" (all opaque), "face" (24 × 24), "" (none).
         QTest::addColumn<QString>("source");
-        QTest::newRow("all three") << true << true << true << "svg";
+        QTest::newRow("all three") << true << true << true << "drawing";
         QTest::newRow("no MenuBarIcon") << false << true << true << "png";
         QTest::newRow("only the face") << false << false << true << "face";
         QTest::newRow("nothing") << false << false << false << "";
@@ -183,9 +191,9 @@ private Q_SLOTS:
         QFETCH(bool, faceSmiling);
         QFETCH(QString, source);
         QTemporaryDir dir;
-        QVERIFY(!menuBarIcon || writeFile(dir.filePath(QStringLiteral("MenuBarIcon.svg")), leftHalfSvg));
+        QVERIFY(!menuBarIcon || writeLeftHalfDrawing(dir.filePath(QStringLiteral("MenuBarIcon.drawing"))));
         QVERIFY(!botPng || writeSolidPng(dir.filePath(QStringLiteral("bot.png"))));
-        QVERIFY(!faceSmiling || writeFile(dir.filePath(QStringLiteral("face.smiling.svg")), circleSvg));
+        QVERIFY(!faceSmiling || writeCircleDrawing(dir.filePath(QStringLiteral("face.smiling.drawing"))));
         const QColor tint(40, 50, 60);
 
         const QIcon icon = MenuBarImage::load(dir.path(), tint);
@@ -205,7 +213,7 @@ private Q_SLOTS:
         const QColor left = image.pixelColor(3, logical.height() / 2);
         const QColor right = image.pixelColor(logical.width() - 3, logical.height() / 2);
         const QColor centre = image.pixelColor(logical.width() / 2, logical.height() / 2);
-        if (source == QLatin1String("svg")) {
+        if (source == QLatin1String("drawing")) {
             QCOMPARE(left.rgb(), tint.rgb());
             QCOMPARE(right.alpha(), 0);
         } else if (source == QLatin1String("png")) {
