@@ -1,6 +1,7 @@
 # kivo_add_drawings(target resource_name PREFIX prefix FILES a.svg ...): each SVG file recorded as a
 # VectorDrawing ("a.drawing") when the app is built and added to target's resources under prefix,
-# so the app draws it without loading Qt Svg.
+# so the app draws it without loading Qt Svg. They are stored uncompressed: a few KB each, and
+# reading one would otherwise bring in the decompressor's code.
 function(kivo_add_drawings target resource_name)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX" "FILES")
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/${resource_name})
@@ -16,5 +17,6 @@ function(kivo_add_drawings target resource_name)
             VERBATIM)
         list(APPEND drawings ${drawing})
     endforeach()
-    qt_add_resources(${target} ${resource_name} PREFIX ${arg_PREFIX} BASE ${folder} FILES ${drawings})
+    qt_add_resources(${target} ${resource_name} PREFIX ${arg_PREFIX} BASE ${folder} FILES ${drawings}
+                     OPTIONS --no-compress)
 endfunction()
