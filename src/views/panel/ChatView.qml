@@ -223,8 +223,7 @@ Item {
             } else if (event.key === Qt.Key_End) {
                 chat.moveFocus(-messages.messageCount());
             } else if (event.matches(StandardKey.Copy)) {
-                const selected = chat.selectedText();
-                chat.copy(selected !== "" ? selected : messages.contentOfId(chat.focusedId));
+                chat.copySelectionOr(chat.focusedId);
             } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers & Qt.ShiftModifier)) {
                 chat.openFocusedMenu();
             } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Escape) {
