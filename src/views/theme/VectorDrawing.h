@@ -6,9 +6,9 @@
 #include <QSizeF>
 #include <QString>
 
-// A vector drawing: the paint commands of an SVG file, recorded when the app is built, with the
-// SVG's own size. It is replayed at any size as sharply as the SVG would be drawn, so the app draws
-// its symbols and tray icon without loading an SVG renderer.
+// A vector drawing: the paint commands of an SVG file, recorded when the app is built (its strokes
+// as the outlines they cover), with the SVG's own size. It is replayed at any size as sharply as
+// the SVG would be drawn, so the app draws its symbols and tray icon without an SVG renderer.
 class VectorDrawing {
 public:
     // A null drawing when the file is missing or is not a drawing.
