@@ -7,6 +7,8 @@
 #include "StatusNotifierItem.h"
 #include "StatusNotifierWatch.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -45,16 +47,22 @@ QPoint fromHostPixels(const QPoint &point) {
 } // namespace
 
 TrayIcon::TrayIcon(QDBusConnection bus, QObject *parent)
-    : QObject(parent), m_bus(std::move(bus)), m_watch(new StatusNotifierWatch(m_bus, this)),
-      m_menu(std::make_unique<QMenu>()) {
+    : QObject(parent), m_bus(std::move(bus)), m_watch(new StatusNotifierWatch(m_bus, this)) {
     // Some tray hosts open only the menu on a left click, so everything is reachable from it.
-    connect(m_menu->addAction(tr("Open KIVO")), &QAction::triggered, this, &TrayIcon::openRequested);
-    connect(m_menu->addAction(tr("Settings…")), &QAction::triggered, this, &TrayIcon::settingsRequested);
-    m_menu->addSeparator();
-    connect(m_menu->addAction(tr("Quit KIVO")), &QAction::triggered, this, &TrayIcon::quitRequested);
+    const auto addEntry = [this](const QString &text, void (TrayIcon::*requested)()) {
+        auto *action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, requested);
+        m_actions.append(action);
+    };
+    addEntry(tr("Open KIVO"), &TrayIcon::openRequested);
+    addEntry(tr("Settings…"), &TrayIcon::settingsRequested);
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    m_actions.append(separator);
+    addEntry(tr("Quit KIVO"), &TrayIcon::quitRequested);
     connect(m_watch, &StatusNotifierWatch::changed, this, &TrayIcon::update);
-    // The menu, a widget, hears of every change of the application's palette.
-    m_menu->installEventFilter(this);
+    // The application object hears of every change of its palette.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 TrayIcon::~TrayIcon() = default;
@@ -85,7 +93,7 @@ void TrayIcon::update() {
         return;
     if (m_watch->hostAvailable()) {
         if (!m_item) {
-            auto item = std::make_unique<StatusNotifierItem>(m_bus, appName, m_menu->actions());
+            auto item = std::make_unique<StatusNotifierItem>(m_bus, appName, m_actions);
             if (item->publish()) {
                 m_xembed.reset();
                 m_item = std::move(item);
@@ -109,11 +117,13 @@ void TrayIcon::update() {
         return;
     m_xembed = std::make_unique<QSystemTrayIcon>();
     m_xembed->setToolTip(appName);
-    m_xembed->setContextMenu(m_menu.get());
     connect(m_xembed.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         // A second click soon after the first arrives as a double click, not a trigger; it still toggles.
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
             Q_EMIT activated(QPoint());
+        // A right click; the menu is not handed to the icon beforehand, as that would make it at once.
+        else if (reason == QSystemTrayIcon::Context)
+            menu()->popup(QCursor::pos());
     });
     updateIcon();
     m_xembed->show();
@@ -139,7 +149,7 @@ QIcon TrayIcon::loadMenuBarImage() {
 }
 
 bool TrayIcon::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_menu.get() && event->type() == QEvent::ApplicationPaletteChange)
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
         updateIcon();
     return QObject::eventFilter(watched, event);
 }
@@ -155,5 +165,13 @@ void TrayIcon::popUpMenu(const QPoint &hostPosition) {
     const QPoint position = fromHostPixels(hostPosition);
     if (!DisplayServer::isX11() || !QGuiApplication::screenAt(position))
         return;
-    m_menu->popup(position);
+    menu()->popup(position);
+}
+
+QMenu *TrayIcon::menu() {
+    if (!m_menu) {
+        m_menu = std::make_unique<QMenu>();
+        m_menu->addActions(m_actions);
+    }
+    return m_menu.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+class QAction;
 class QIcon;
 class QMenu;
 class QSystemTrayIcon;
@@ -54,9 +56,13 @@ private:
     static QIcon loadMenuBarImage();
     void activatedByHost(const QPoint &position, const QString &activationToken);
     void popUpMenu(const QPoint &hostPosition);
+    QMenu *menu();
 
     QDBusConnection m_bus;
     StatusNotifierWatch *m_watch;
+    // The menu's entries, which a StatusNotifierItem host draws itself.
+    QList<QAction *> m_actions;
+    // Made the first time it pops up: most sessions never open it, and a menu brings much of Qt Widgets in.
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<StatusNotifierItem> m_item;
     std::unique_ptr<QSystemTrayIcon> m_xembed;

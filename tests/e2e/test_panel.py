@@ -54,6 +54,19 @@ class PanelTest(KivoTestCase):
         wait_until(lambda: self.panel_window() is None, "the panel closed again by the second of two quick clicks")
         self.snap("after-two-clicks")
 
+    def test_right_click_on_the_icon_opens_its_menu(self):
+        # The menu is made at the first right click, not at launch.
+        x11.click_centre(self.icon.id, button=3)
+        menu = wait_until(lambda: [window for window in x11.visible_windows(self.app.wm_class)
+                                   if window.id != self.icon.id], "KIVO's menu after a right click on the icon")[0]
+        self.snap("tray-menu")
+        # Its first entry, "Open KIVO", from the keyboard.
+        x11.key("Down")
+        x11.key("Return")
+        wait_until(lambda: menu.id not in [window.id for window in x11.visible_windows(self.app.wm_class)],
+                   "the menu closed by its first entry")
+        wait_until(self.panel_window, "the panel after the menu's Open KIVO")
+
     def test_sent_message_gets_reply_without_emotion_tag(self):
         self.open_panel()
         self.wait_for(lambda nodes: self.bubbles(nodes, "assistant"), "the history")

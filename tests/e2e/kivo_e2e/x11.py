@@ -70,10 +70,10 @@ def geometry(wid):
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
-def click_centre(wid):
+def click_centre(wid, button=1):
     # No --sync: it waits forever when the pointer is already there. XTest keeps the move before the click.
     x, y, width, height = geometry(wid)
-    _run("xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+    _run("xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", str(button))
 
 
 def click_centre_twice(wid, delay_ms):
