@@ -1,8 +1,9 @@
 """KIVO natively on Wayland: headless sway with waybar, whose tray is a StatusNotifierItem watcher and host. The icon
 registers in waybar's tray, Activate as waybar sends it (a position within the icon) opens the panel, and text typed
 into it is sent to the service; the reply, reached by the keyboard, copies to the clipboard that wl-paste reads, and
-so does a code block through its "Copy code" button, clicked with sway's own pointer where AT-SPI says it is. The
-output is at scale 2: the panel keeps its size in points.
+so does a code block through its "Copy code" button, clicked with sway's own pointer where AT-SPI says it is; a drag
+over a line of the block offers it as the primary selection, which wl-paste --primary reads. The output is at scale 2:
+the panel keeps its size in points.
 
 sway refuses to run as root: run as root, the test makes an unprivileged user for the compositor, the bar, the
 session bus, the secret service and KIVO, and gives that user a copy of the build's kivo-dev in the session's folder
@@ -159,6 +160,14 @@ class WaylandSession:
         """A click of sway's pointer at (x, y) in points of the layout."""
         self.run(["swaymsg", "seat", "-", "cursor", "set", str(x), str(y)])
         self.run(["swaymsg", "seat", "-", "cursor", "press", "button1"])
+        self.run(["swaymsg", "seat", "-", "cursor", "release", "button1"])
+
+    def drag(self, x, y, to_x, to_y, steps=4):
+        """A drag with sway's pointer's left button, from (x, y) to (to_x, to_y) in points of the layout."""
+        self.run(["swaymsg", "seat", "-", "cursor", "set", str(x), str(y)])
+        self.run(["swaymsg", "seat", "-", "cursor", "press", "button1"])
+        for _ in range(steps):
+            self.pointer.move((to_x - x) / steps, (to_y - y) / steps)
         self.run(["swaymsg", "seat", "-", "cursor", "release", "button1"])
 
     def start_waybar(self):
@@ -320,6 +329,22 @@ class WaylandSwayTest(unittest.TestCase):
         self.session.click(x, y)
         wait_until(lambda: self.session.run(["wl-paste", "--no-newline"]).stdout.decode() == CODE,
                    "the code on the clipboard after a click on Copy code")
+
+        # A drag along the block's first line of code (under its opening fence), from its start, selects it for a
+        # middle click to paste: the primary selection, which on Wayland too only the focused panel may set.
+        left = rect["x"] + self._reply_item(accessibility.snapshot(app), WITH_CODE).box[0] - frame.box[0] + 21
+        line = y + button.box[3] // 2 + 24
+        self.session.drag(left, line, left + 64, line)
+        self._keep_settled_screenshot(os.path.join(self.artefacts, "06-selected.png"))
+        # Copy code has put the whole block there as well.
+        selected = wait_until(lambda: (lambda text: text if text != CODE else None)(
+            self.session.run(["wl-paste", "--primary", "--no-newline"]).stdout.decode()),
+            "the dragged part of the block, for a middle click to paste")
+        self.assertTrue(len(selected) >= 5 and CODE.splitlines()[0].startswith(selected), selected)
+
+    @staticmethod
+    def _reply_item(nodes, message):
+        return next(node for node in nodes if node.role == "list item" and node.name == message)
 
     @staticmethod
     def _copy_code_button(nodes, message):

@@ -5,6 +5,7 @@ pointer events."""
 
 import socket
 import struct
+import time
 
 DISPLAY = 1
 MANAGER = "zwlr_virtual_pointer_manager_v1"
@@ -42,7 +43,17 @@ class VirtualPointer:
         # wl_registry.bind(name, interface, version, id), then create_virtual_pointer(default seat, id).
         self._send(registry, 0, struct.pack("<I", offered[MANAGER]) + _pack_string(MANAGER)
                    + struct.pack("<II", 1, manager))
-        self._send(manager, 0, struct.pack("<II", 0, self._new_id()))
+        self._pointer = self._new_id()
+        self._send(manager, 0, struct.pack("<II", 0, self._pointer))
+        self._roundtrip()
+
+    def move(self, dx, dy):
+        """Moves the pointer by (dx, dy) points as a device does. Unlike the compositor's cursor commands, which only
+        warp the cursor while a button is held, this reaches the client as motion: a drag."""
+        milliseconds = int(time.monotonic() * 1000) & 0xffffffff
+        # zwlr_virtual_pointer_v1.motion(time, dx, dy) in 24.8 fixed point, then .frame.
+        self._send(self._pointer, 0, struct.pack("<Iii", milliseconds, round(dx * 256), round(dy * 256)))
+        self._send(self._pointer, 4, b"")
         self._roundtrip()
 
     def close(self):
