@@ -124,13 +124,15 @@ Item {
         contextMenu.openAt(point.x, point.y);
     }
 
-    // The context menu of the focused message, at the top of its bottom segment.
+    // The context menu of the focused message, or else of the message with the mouse's selection, over its bottom
+    // segment.
     function openFocusedMenu() {
-        const item = list.currentItem;
-        if (!item || focusedId === "")
+        const id = focusedId !== "" ? focusedId : selectionId;
+        const item = focusedId !== "" ? list.currentItem : list.itemAtIndex(messages.lastRowOfId(selectionId));
+        if (!item || id === "")
             return;
         const point = item.mapToItem(chat, item.width / 3, item.height / 2);
-        openMenu(focusedId, point);
+        openMenu(id, point);
     }
 
     function loadEarlierMessages() {
@@ -461,6 +463,12 @@ Item {
                 return;
             }
             const id = messages.idAt(hit.row);
+            // The keyboard's place leaves a message the user has pressed away from, with its ring: the keys that
+            // act on the focused message would otherwise act on that one.
+            if (chat.focusedId !== id) {
+                chat.focusedId = "";
+                list.currentIndex = -1;
+            }
             pointer = Qt.point(mouse.x, mouse.y);
             unit = characters;
             if (tripleClick.running && Math.abs(mouse.x - doubleClickPoint.x) < 4 && Math.abs(mouse.y - doubleClickPoint.y) < 4) {

@@ -448,6 +448,35 @@ private Q_SLOTS:
         QCOMPARE(clipboard(), text->property("text").toString().mid(2, 8));
     }
 
+    // A press in another message's text takes the keyboard's place, and its ring, from the message focused before;
+    // the Menu key then opens the menu of the message with the selection.
+    void aPressInAnotherMessageTakesTheKeyboardsPlace() {
+        PanelFixture panel(popoverQml);
+        QVERIFY2(panel.ok(), qPrintable(panel.errors));
+        panel.state->setMessages({Message::make(Message::Role::Assistant, QStringLiteral("an answer to select from")),
+                                  Message::make(Message::Role::User, QStringLiteral("third"))});
+        QWindow *window = panel.window.get();
+        QTRY_VERIFY(panel.find("inputArea")->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QQuickItem *ring = nullptr;
+        QTRY_VERIFY((ring = PanelFixture::findIn(rowShowing(panel, QStringLiteral("third")), "focusRing")));
+        QTRY_VERIFY(PanelFixture::shown(ring));
+
+        QQuickItem *text =
+            rowShowing(panel, QStringLiteral("an answer to select from"))->property("textItem").value<QQuickItem *>();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, pointAt(text, 3));
+        QTest::mouseMove(window, pointAt(text, 9));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, pointAt(text, 9));
+        QTRY_VERIFY(!PanelFixture::shown(ring));
+        QCOMPARE(panel.find("chatView")->property("focusedId").toString(), QString());
+
+        QTest::keyClick(window, Qt::Key_Menu);
+        QTRY_VERIFY(PanelFixture::shown(panel.find("contextMenu")));
+        QVERIFY(menuEntry(panel, QStringLiteral("Copy"))->property("available").toBool());
+        click(panel.window.get(), menuEntry(panel, QStringLiteral("Copy message")));
+        QCOMPARE(clipboard(), QStringLiteral("an answer to select from"));
+    }
+
     // A drag from one segment of a message into others selects continuously over them, held to that message;
     // Ctrl+C and the menu's "Copy" copy exactly that part of the message, with its own line breaks between the
     // segments.
