@@ -2,11 +2,22 @@
 
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 
 QFont Desktop::fixedFont() {
+    return codeFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+QFont Desktop::codeFont(const QFont &desktopFixed) {
+    // Some platform themes answer with a proportional face (qt6ct with no font chosen gives its general font):
+    // then fontconfig's monospace, which names the desktop's own fixed-width face.
+    QFont font = desktopFixed;
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFont(QStringLiteral("monospace"));
+        font.setStyleHint(QFont::TypeWriter);
+    }
     // A pixel under the body text: fixed-width letters are wider, and lines of code are long.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(12);
     return font;
 }

@@ -156,7 +156,11 @@ Item {
             active: row.code
             anchors.fill: parent
             sourceComponent: Item {
+                id: codeBlock
+
                 readonly property real buttonHeight: copyCode.height
+                // What the block's text stands on: its background over the assistant's bubble.
+                readonly property color shownBackground: Theme.over(codeBackground.color, Theme.ultraThinMaterial)
 
                 // The code block's background, in the text's own colour made faint, which reads on either side's
                 // bubble in light and dark alike.
@@ -212,7 +216,7 @@ Item {
                         text: qsTr("Copy code")
                         textFormat: Text.PlainText
                         font: Theme.caption
-                        color: row.isUser ? Theme.white : Theme.accent
+                        color: row.isUser ? Theme.white : Theme.readable(Theme.accent, codeBlock.shownBackground)
                     }
                 }
             }

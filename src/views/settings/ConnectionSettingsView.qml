@@ -130,7 +130,7 @@ ScrollView {
                         text: developerLink.text
                         font.pixelSize: Theme.subheadline.pixelSize
                         font.underline: developerLink.hovered || developerLink.visualFocus
-                        color: Theme.accent
+                        color: Theme.accentText
                     }
                 }
             }

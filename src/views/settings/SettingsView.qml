@@ -74,14 +74,14 @@ Pane {
                             width: 18
                             height: 18
                             name: tab.modelData.icon
-                            color: tab.checked ? Theme.accent : Theme.secondary
+                            color: tab.checked ? Theme.accentText : Theme.secondary
                         }
 
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: tab.text
                             font.pixelSize: Theme.caption.pixelSize
-                            color: tab.checked ? Theme.accent : Theme.primary
+                            color: tab.checked ? Theme.accentText : Theme.primary
                         }
                     }
                 }

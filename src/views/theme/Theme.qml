@@ -27,6 +27,8 @@ QtObject {
 
     // The user's chosen highlight colour.
     readonly property color accent: palette.highlight
+    // The accent where it is text on the window's background: a dark scheme's deep blue reads poorly there.
+    readonly property color accentText: readable(accent, palette.window)
 
     // Foreground styles: the window text at decreasing emphasis.
     readonly property color primary: palette.windowText
@@ -61,6 +63,42 @@ QtObject {
     readonly property font title2: Qt.font({
             "pixelSize": 17
         })
+
+    // A colour for text over a background: the colour itself where it reads (a contrast of at least 4.5 to 1, as
+    // body text needs), otherwise moved towards white over a dark background or towards black over a light one,
+    // just far enough. What shows through a translucent background is taken to be the window.
+    function readable(colour, background) {
+        const under = over(background, palette.window);
+        // Below this luminance white stands out more than black.
+        const towards = luminance(under) < 0.18 ? 1 : 0;
+        for (let step = 0; step < 10; ++step) {
+            const moved = v => v + (towards - v) * step / 10;
+            const mixed = Qt.rgba(moved(colour.r), moved(colour.g), moved(colour.b), 1);
+            if (contrast(mixed, under) >= 4.5)
+                return mixed;
+        }
+        // White over a background below that luminance, or black over one above it, always reads.
+        return Qt.rgba(towards, towards, towards, 1);
+    }
+
+    // A translucent colour laid over another.
+    function over(top, bottom) {
+        const alpha = top.a + bottom.a * (1 - top.a);
+        if (alpha === 0)
+            return Qt.rgba(0, 0, 0, 0);
+        const mix = (t, b) => (t * top.a + b * bottom.a * (1 - top.a)) / alpha;
+        return Qt.rgba(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), alpha);
+    }
+
+    // Relative luminance and contrast ratio, as WCAG 2 defines them.
+    function luminance(colour) {
+        const linear = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+        return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+    }
+    function contrast(first, second) {
+        const a = luminance(first), b = luminance(second);
+        return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    }
 
     // Continuous-curvature corners are approximated by plain radii.
     readonly property int bubbleRadius: 16

@@ -4,7 +4,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -354,8 +354,7 @@ private Q_SLOTS:
         for (QQuickItem *up = button->parentItem(); up && !codeText; up = up->parentItem())
             codeText = PanelFixture::findIn(up, "bubbleText");
         QVERIFY(codeText);
-        QCOMPARE(codeText->property("font").value<QFont>().family(),
-                 QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        QVERIFY(QFontInfo(codeText->property("font").value<QFont>()).fixedPitch());
 
         click(panel.window.get(), button);
         QCOMPARE(clipboard(), code);

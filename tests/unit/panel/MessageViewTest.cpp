@@ -1,6 +1,8 @@
+#include "Desktop.h"
 #include "DevService.h"
 #include "PanelFixture.h"
 
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -333,6 +335,24 @@ private Q_SLOTS:
         const QColor expected =
             role == QLatin1String("user") ? QColor(Qt::white) : themeColour(view.engine.get(), "primary");
         QCOMPARE(text->property("color").value<QColor>(), expected);
+    }
+
+    // Code is set in a fixed-width face, also where the desktop names a proportional one as its fixed font, as
+    // qt6ct does when no font was chosen in it.
+    void codeFontIsFixedWidth_data() {
+        QTest::addColumn<QString>("desktopFixed");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a fixed-width face") << QStringLiteral("DejaVu Sans Mono") << true;
+        QTest::newRow("a proportional face") << QStringLiteral("DejaVu Sans") << false;
+    }
+
+    void codeFontIsFixedWidth() {
+        QFETCH(QString, desktopFixed);
+        QFETCH(bool, kept);
+        const QFont font = Desktop::codeFont(QFont(desktopFixed, 9));
+        QVERIFY(QFontInfo(font).fixedPitch());
+        QCOMPARE(QFontInfo(font).family() == desktopFixed, kept);
+        QCOMPARE(font.pixelSize(), 12);
     }
 
     // A new palette (light to dark) recolours text that is already on screen.
