@@ -146,7 +146,7 @@ Item {
             radius: shape.radius
             color: "transparent"
             border.width: 2
-            border.color: row.isUser ? Theme.primary : Theme.accent
+            border.color: row.isUser ? Theme.primary : Theme.accentText
             z: 1
         }
 

@@ -51,7 +51,7 @@ Item {
         color: "transparent"
         radius: 4
         border.width: 1
-        border.color: Theme.accent
+        border.color: Theme.accentText
     }
 
     MouseArea {

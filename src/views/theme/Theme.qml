@@ -27,7 +27,8 @@ QtObject {
 
     // The user's chosen highlight colour.
     readonly property color accent: palette.highlight
-    // The accent where it is text on the window's background: a dark scheme's deep blue reads poorly there.
+    // The accent where it is text or a focus mark on the window's background: a dark scheme's deep blue reads
+    // poorly there.
     readonly property color accentText: readable(accent, palette.window)
 
     // Foreground styles: the window text at decreasing emphasis.
