@@ -360,13 +360,15 @@ class WaylandSwayTest(unittest.TestCase):
         return [window for window in self.session.windows() if window["pid"] == pid and window.get("focused")]
 
     def _keep_settled_screenshot(self, path):
-        """A screenshot once two in a row are the same: the panel has drawn what it loaded."""
+        """A screenshot once the panel has drawn what it loaded: one the same as either of the two before it. The
+        field's blinking cursor alternates between two pictures, so shots that fall half a blink apart never match
+        the one just before."""
         shots = []
 
         def settled():
             self.session.screenshot(path)
             with open(path, "rb") as shot:
                 shots.append(shot.read())
-            return len(shots) > 1 and shots[-1] == shots[-2]
+            return shots[-1] in shots[-3:-1]
 
         wait_until(settled, "the panel drawn", interval=0.3)
