@@ -93,8 +93,21 @@ QtObject {
 
     // Relative luminance and contrast ratio, as WCAG 2 defines them.
     function luminance(colour) {
-        const linear = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+        const linear = v => v <= 0.04045 ? v / 12.92 : powerOfTwoPointFour((v + 0.055) / 1.055);
         return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+    }
+    // x to the power 2.4 for x in [0, 1], from square roots alone: Math.pow would map the maths library's code
+    // (0.2 MB) for this one use. 0.4 is 0.0110 0110 0110… in binary, so x^0.4 is the product of the 4th, 8th,
+    // 64th, 128th… roots; sixteen bits leave it short by a factor of at most 1 - 2e-5.
+    function powerOfTwoPointFour(x) {
+        let root = x;
+        let power = x * x;
+        for (let bit = 1; bit <= 16; ++bit) {
+            root = Math.sqrt(root);
+            if (bit % 4 === 2 || bit % 4 === 3)
+                power *= root;
+        }
+        return power;
     }
     function contrast(first, second) {
         const a = luminance(first), b = luminance(second);
