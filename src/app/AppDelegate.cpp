@@ -152,8 +152,8 @@ void AppDelegate::createPopover() {
     const QSize size = PopoverSize::dimensions(state()->popoverSize());
     m_popover->resize(size);
 
-    // Centred in its window (on whole pixels): the panel's content takes a new size at once, its window only at
-    // the next opening.
+    // Centred in its window (on whole pixels): the panel's content follows the chosen size at once as far as the
+    // window allows, the window only at the next opening, which bounds both by the screen's free area.
     QQuickItem *view = createView(popoverView, m_popover.get(), "anchors.centerIn");
     m_popoverView = view;
     if (view) {
@@ -177,23 +177,25 @@ void AppDelegate::togglePopover() {
         return;
     }
 
-    const QSize size = PopoverSize::dimensions(m_state->popoverSize());
-    m_popover->setColor(QGuiApplication::palette().color(QPalette::Window));
-    m_popover->setMinimumSize(size);
-    m_popover->setMaximumSize(size);
-    m_popover->resize(size);
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens())
         screens.append(screen->geometry());
     // On Wayland the compositor places windows; clients cannot.
     const bool clientPlacement = !DisplayServer::isWayland();
-    if (const std::optional<QRect> anchor = PanelPlacement::anchor(m_statusItem->geometry(), m_activatePoint,
-                                                                   QCursor::pos(), screens, clientPlacement)) {
-        QScreen *screen = QGuiApplication::screenAt(anchor->center());
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
+    const std::optional<QRect> anchor =
+        PanelPlacement::anchor(m_statusItem->geometry(), m_activatePoint, QCursor::pos(), screens, clientPlacement);
+    QScreen *screen = anchor ? QGuiApplication::screenAt(anchor->center()) : m_popover->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QSize size = PanelPlacement::size(anchor, PopoverSize::dimensions(m_state->popoverSize()), available);
+    m_popover->setColor(QGuiApplication::palette().color(QPalette::Window));
+    m_popover->setMinimumSize(size);
+    m_popover->setMaximumSize(size);
+    m_popover->resize(size);
+    if (anchor) {
         m_popover->setScreen(screen);
-        m_popover->setPosition(PanelPlacement::topLeft(*anchor, size, screen->availableGeometry()));
+        m_popover->setPosition(PanelPlacement::topLeft(*anchor, size, available));
     }
     TaskbarHint::skipTaskbar(m_popover.get());
     WindowActivation::prepare(m_popover.get(), m_launchToken);

@@ -1,8 +1,10 @@
 """KIVO on a screen at twice the scale, set as a desktop sets it on X11 (Xft.dpi 192 in the X resources), with a
 StatusNotifierItem tray: the item's images at the sizes a panel at that scale asks for, the host's point taken in
 the screen's pixels, and the panel and the settings at their sizes in points, twice as many pixels, nothing cut
-off. Run in a session whose screen is 2560 × 1600 pixels."""
+off; a panel taller than the room beside its point made as tall as that room. Run in a session whose screen is
+2560 × 1600 pixels."""
 
+import os
 import subprocess
 
 from kivo_e2e import sni, x11
@@ -12,6 +14,8 @@ SCALE = 2
 # The medium panel (the default) and the settings window, in points.
 PANEL = (380, 500)
 SETTINGS = (450, 350)
+LARGE_PANEL = (440, 600)
+SCREEN = (2560, 1600)
 # What a tray at this scale asks for: icons of 16 to 32 points take 32 to 64 pixels.
 SCALED_SIDES = {32, 36, 44, 48, 64}
 
@@ -26,6 +30,15 @@ class HiDpiTest(sni.SniTrayCase):
     def start_tray(self):
         subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {96 * SCALE}\n".encode(), check=True, timeout=10)
         super().start_tray()
+
+    def prepare_app(self):
+        # The tests of this file share one session, so each writes the whole of the preferences.
+        config = os.path.join(os.environ["XDG_CONFIG_HOME"], "KIVO")
+        os.makedirs(config, exist_ok=True)
+        large = self._testMethodName == "test_panel_taller_than_the_room_is_made_to_fit"
+        with open(os.path.join(config, "KIVO.conf"), "w", encoding="utf-8") as file:
+            file.write("[General]\npopoverSize=large\n" if large else "")
+        return {}
 
     def assert_nothing_cut_off(self, window, nodes, names):
         """The window's accessible frame is its X window in points, and every named control is shown, with its
@@ -64,3 +77,20 @@ class HiDpiTest(sni.SniTrayCase):
         nodes = self.wait_for(lambda nodes: self.find(nodes, name="Launch at Login"), "the General tab")
         self.snap("settings")
         self.assert_nothing_cut_off(settings, nodes, ["General", "Connection", "Launch at Login"])
+
+    def test_panel_taller_than_the_room_is_made_to_fit(self):
+        # Half-way down the screen (800 points high), neither side of the point has room for the large panel's 600
+        # points: it takes the larger side, whole on the screen and clear of the point, with every control in it.
+        point = (1400, SCREEN[1] // 2)
+        self.item.activate(*point)
+        panel = wait_until(self.panel_window, "the panel after Activate at the middle of the screen")
+        nodes = self.wait_for(lambda nodes: self.find(nodes, name="Message KIVO..."), "the message field")
+        self.snap("panel-fitted")
+        self.assertEqual(panel.width, LARGE_PANEL[0] * SCALE)
+        self.assertLess(panel.height, LARGE_PANEL[1] * SCALE)
+        self.assertGreater(panel.height, SCREEN[1] // 2 - 60 * SCALE)
+        self.assertTrue(inside((panel.x, panel.y, panel.width, panel.height), (0, 0, *SCREEN)),
+                        f"the panel at {panel.x}, {panel.y}, {panel.width} x {panel.height} on the screen")
+        self.assertFalse(inside((*point, 1, 1), (panel.x, panel.y, panel.width, panel.height)), "the point left clear")
+        panel.name = "KIVO"
+        self.assert_nothing_cut_off(panel, nodes, ["Message KIVO...", "Send message", "Settings", "Conversation"])

@@ -14,8 +14,9 @@ Rectangle {
     // tray icon. Empty: none.
     property string notice: ""
 
-    width: AppState.popoverDimensions.width
-    height: AppState.popoverDimensions.height
+    // The chosen size, but no larger than the window may be: the shell bounds that by the screen's free area.
+    width: Math.min(AppState.popoverDimensions.width, Window.window ? Window.window.maximumWidth : Infinity)
+    height: Math.min(AppState.popoverDimensions.height, Window.window ? Window.window.maximumHeight : Infinity)
     color: Theme.regularMaterial
     // The window has square corners and no shadow of its own: a hairline sets it off the desktop.
     border.width: 1

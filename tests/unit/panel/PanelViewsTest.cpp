@@ -237,6 +237,11 @@ private Q_SLOTS:
         QCOMPARE(panel.root->size(), QSizeF(440, 600));
         panel.state->setPopoverSize(PopoverSize::Small);
         QCOMPARE(panel.root->size(), QSizeF(320, 400));
+        // The shell bounds the window by the screen's free area: the content keeps within it.
+        panel.window->setMaximumSize(QSize(400, 450));
+        QCOMPARE(panel.root->size(), QSizeF(320, 400));
+        panel.state->setPopoverSize(PopoverSize::Large);
+        QCOMPARE(panel.root->size(), QSizeF(400, 450));
     }
 
     // Which of placeholder, typing indicator and load-more row show, as the conversation changes.
