@@ -18,8 +18,9 @@ public:
     using QObject::QObject;
 
     static QFont fixedFont();
-    // The font for code made from the one the desktop names as fixed-width, which is not always so.
-    static QFont codeFont(const QFont &desktopFixed);
+    // The font for code made from the one the desktop names as fixed-width, which is not always so, at a size
+    // that follows the desktop's general font where that is larger than the body text.
+    static QFont codeFont(const QFont &desktopFixed, const QFont &general);
     // Puts the text on the clipboard (and, on X11, into the selection that a middle click pastes).
     Q_INVOKABLE static void copy(const QString &text);
     // Puts text selected with the mouse into the selection that a middle click pastes, where the desktop has one

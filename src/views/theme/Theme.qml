@@ -41,28 +41,32 @@ QtObject {
     readonly property color regularMaterial: Qt.rgba(palette.window.r, palette.window.g, palette.window.b, 0.96)
     readonly property color ultraThinMaterial: dark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.6)
 
-    // Text styles, smallest to largest.
+    // Text styles, smallest to largest, at their own sizes or the desktop's where that is larger: a user who asks
+    // for larger text (a general font above 13 pixels, 9.75 points) gets it here as in the settings' controls.
+    // Desktop.fixedFont grows the same way.
+    // (QML answers a font's point size also where it was set in pixels, and its pixel size truncated.)
+    readonly property real textScale: Math.max(1, Qt.application.font.pointSize * 4 / 3 / 13)
     readonly property font caption2: Qt.font({
-            "pixelSize": 10
+            "pixelSize": Math.round(10 * textScale)
         })
     readonly property font caption: Qt.font({
-            "pixelSize": 11
+            "pixelSize": Math.round(11 * textScale)
         })
     readonly property font subheadline: Qt.font({
-            "pixelSize": 12
+            "pixelSize": Math.round(12 * textScale)
         })
     readonly property font callout: Qt.font({
-            "pixelSize": 12
+            "pixelSize": Math.round(12 * textScale)
         })
     readonly property font body: Qt.font({
-            "pixelSize": 13
+            "pixelSize": Math.round(13 * textScale)
         })
     readonly property font headline: Qt.font({
-            "pixelSize": 13,
+            "pixelSize": Math.round(13 * textScale),
             "bold": true
         })
     readonly property font title2: Qt.font({
-            "pixelSize": 17
+            "pixelSize": Math.round(17 * textScale)
         })
 
     // A colour for text over a background: the colour itself where it reads (a contrast of at least 4.5 to 1, as

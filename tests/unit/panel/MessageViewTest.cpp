@@ -338,21 +338,33 @@ private Q_SLOTS:
     }
 
     // Code is set in a fixed-width face, also where the desktop names a proportional one as its fixed font, as
-    // qt6ct does when no font was chosen in it.
+    // qt6ct does when no font was chosen in it; a pixel under the body text, larger where the desktop's general
+    // font is larger than the body text.
     void codeFontIsFixedWidth_data() {
         QTest::addColumn<QString>("desktopFixed");
+        QTest::addColumn<QFont>("general");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("a fixed-width face") << QStringLiteral("DejaVu Sans Mono") << true;
-        QTest::newRow("a proportional face") << QStringLiteral("DejaVu Sans") << false;
+        QTest::addColumn<int>("pixels");
+        const QFont qtDefault(QStringLiteral("Sans Serif"), 9);
+        QFont twentyPixels(QStringLiteral("Sans Serif"));
+        twentyPixels.setPixelSize(20);
+        QTest::newRow("a fixed-width face") << QStringLiteral("DejaVu Sans Mono") << qtDefault << true << 12;
+        QTest::newRow("a proportional face") << QStringLiteral("DejaVu Sans") << qtDefault << false << 12;
+        QTest::newRow("a general font of 12 points")
+            << QStringLiteral("DejaVu Sans Mono") << QFont(QStringLiteral("Sans Serif"), 12) << true << 15;
+        QTest::newRow("a general font of 20 pixels")
+            << QStringLiteral("DejaVu Sans Mono") << twentyPixels << true << 18;
     }
 
     void codeFontIsFixedWidth() {
         QFETCH(QString, desktopFixed);
+        QFETCH(QFont, general);
         QFETCH(bool, kept);
-        const QFont font = Desktop::codeFont(QFont(desktopFixed, 9));
+        QFETCH(int, pixels);
+        const QFont font = Desktop::codeFont(QFont(desktopFixed, 9), general);
         QVERIFY(QFontInfo(font).fixedPitch());
         QCOMPARE(QFontInfo(font).family() == desktopFixed, kept);
-        QCOMPARE(font.pixelSize(), 12);
+        QCOMPARE(font.pixelSize(), pixels);
     }
 
     // A new palette (light to dark) recolours text that is already on screen.

@@ -1,4 +1,5 @@
 #include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlComponent>
@@ -81,6 +82,43 @@ private Q_SLOTS:
             const bool darkBackground = contrast(Qt::white, under) > contrast(Qt::black, under);
             QCOMPARE(luminance(result) > luminance(colour), darkBackground);
         }
+    }
+
+    // The text styles keep their own sizes unless the desktop's general font is larger than the body text; then
+    // they all grow with it, so a user who asks for larger text gets it in the panel.
+    void textStylesFollowALargerDesktopFont_data() {
+        QTest::addColumn<QFont>("general");
+        QTest::addColumn<int>("caption2");
+        QTest::addColumn<int>("body");
+        QTest::addColumn<int>("title2");
+        QFont twentyPixels(QStringLiteral("Sans Serif"));
+        twentyPixels.setPixelSize(20);
+        QTest::newRow("Qt's own default, 9 points") << QFont(QStringLiteral("Sans Serif"), 9) << 10 << 13 << 17;
+        QTest::newRow("10 points, a pixel over the body text")
+            << QFont(QStringLiteral("Sans Serif"), 10) << 10 << 13 << 17;
+        QTest::newRow("11 points") << QFont(QStringLiteral("Sans Serif"), 11) << 11 << 15 << 19;
+        QTest::newRow("20 pixels") << twentyPixels << 15 << 20 << 26;
+        QTest::newRow("7 points: never smaller") << QFont(QStringLiteral("Sans Serif"), 7) << 10 << 13 << 17;
+    }
+
+    void textStylesFollowALargerDesktopFont() {
+        QFETCH(QFont, general);
+        QFETCH(int, caption2);
+        QFETCH(int, body);
+        QFETCH(int, title2);
+        const QFont before = QGuiApplication::font();
+        QGuiApplication::setFont(general);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport KIVO.Theme\nQtObject {\n"
+                          "    readonly property var sizes: [Theme.caption2.pixelSize, Theme.body.pixelSize,\n"
+                          "                                  Theme.headline.pixelSize, Theme.title2.pixelSize]\n}",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QGuiApplication::setFont(before);
+        QVERIFY2(object, qPrintable(component.errorString()));
+        const QVariantList sizes = object->property("sizes").toList();
+        QCOMPARE(sizes, (QVariantList{caption2, body, body, title2}));
     }
 };
 
