@@ -188,7 +188,7 @@ void AppDelegate::togglePopover() {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
-    const QSize size = PanelPlacement::size(anchor, PopoverSize::dimensions(m_state->popoverSize()), available);
+    const QSize size = PanelPlacement::size(PopoverSize::dimensions(m_state->popoverSize()), available);
     m_popover->setColor(QGuiApplication::palette().color(QPalette::Window));
     m_popover->setMinimumSize(size);
     m_popover->setMaximumSize(size);

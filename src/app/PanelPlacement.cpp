@@ -3,15 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-QSize PanelPlacement::size(const std::optional<QRect> &anchor, const QSize &chosen, const QRect &available) {
-    int room = available.height();
-    if (anchor) {
-        const int below = available.bottom() - anchor->bottom() - gap;
-        const int above = anchor->top() - gap - available.top();
-        if (std::max(below, above) >= usableHeight)
-            room = std::max(below, above);
-    }
-    return {std::min(chosen.width(), available.width()), std::min(chosen.height(), room)};
+QSize PanelPlacement::size(const QSize &chosen, const QRect &available) {
+    return chosen.boundedTo(available.size());
 }
 
 QPoint PanelPlacement::topLeft(const QRect &anchor, const QSize &size, const QRect &available) {

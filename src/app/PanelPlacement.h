@@ -17,12 +17,8 @@ public:
     static constexpr int gap = 4;
 
     // The panel's size: the chosen one, made smaller where the screen's free area cannot hold it, so that its input
-    // never lies off the screen. It stays clear of the anchor while the room below or above it is of use (at least
-    // usableHeight); with less, it may cover the anchor. Without an anchor only the free area bounds it.
-    static QSize size(const std::optional<QRect> &anchor, const QSize &chosen, const QRect &available);
-
-    // The least height worth keeping clear of the anchor for: the header, a few lines and the input.
-    static constexpr int usableHeight = 240;
+    // never lies off the screen.
+    static QSize size(const QSize &chosen, const QRect &available);
 
     // The panel's top-left corner. Below the anchor when it fits there, else above it; then moved
     // as little as needed to lie within available (its top-left corner wins when it cannot fit).

@@ -1,8 +1,8 @@
 """KIVO on a screen at twice the scale, set as a desktop sets it on X11 (Xft.dpi 192 in the X resources), with a
 StatusNotifierItem tray: the item's images at the sizes a panel at that scale asks for, the host's point taken in
 the screen's pixels, and the panel and the settings at their sizes in points, twice as many pixels, nothing cut
-off; a panel taller than the room beside its point made as tall as that room. Run in a session whose screen is
-2560 × 1600 pixels."""
+off; and at three times the scale, where the large panel is taller than the screen, made as tall as the screen's
+free area. Run in a session whose screen is 2560 × 1600 pixels."""
 
 import os
 import subprocess
@@ -11,6 +11,8 @@ from kivo_e2e import sni, x11
 from kivo_e2e.waiting import wait_until
 
 SCALE = 2
+# 853 × 533 points: too short for the large panel's 600.
+SMALL_SCREEN_SCALE = 3
 # The medium panel (the default) and the settings window, in points.
 PANEL = (380, 500)
 SETTINGS = (450, 350)
@@ -27,24 +29,28 @@ def inside(box, frame):
 
 
 class HiDpiTest(sni.SniTrayCase):
+    def setUp(self):
+        self.small_screen = self._testMethodName == "test_panel_taller_than_the_screen_is_made_to_fit"
+        self.scale = SMALL_SCREEN_SCALE if self.small_screen else SCALE
+        super().setUp()
+
     def start_tray(self):
-        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {96 * SCALE}\n".encode(), check=True, timeout=10)
+        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {96 * self.scale}\n".encode(), check=True, timeout=10)
         super().start_tray()
 
     def prepare_app(self):
         # The tests of this file share one session, so each writes the whole of the preferences.
         config = os.path.join(os.environ["XDG_CONFIG_HOME"], "KIVO")
         os.makedirs(config, exist_ok=True)
-        large = self._testMethodName == "test_panel_taller_than_the_room_is_made_to_fit"
         with open(os.path.join(config, "KIVO.conf"), "w", encoding="utf-8") as file:
-            file.write("[General]\npopoverSize=large\n" if large else "")
+            file.write("[General]\npopoverSize=large\n" if self.small_screen else "")
         return {}
 
     def assert_nothing_cut_off(self, window, nodes, names):
         """The window's accessible frame is its X window in points, and every named control is shown, with its
         whole box inside that frame. Qt 6.4's AT-SPI bridge gives boxes in points, not in the screen's pixels."""
         frame = self.find(nodes, role="frame", name=window.name)[0].box
-        self.assertEqual((frame[2] * SCALE, frame[3] * SCALE), (window.width, window.height))
+        self.assertEqual((frame[2] * self.scale, frame[3] * self.scale), (window.width, window.height))
         for name in names:
             found = self.find(nodes, name=name)
             self.assertTrue(found, f"{name!r} shown")
@@ -78,19 +84,17 @@ class HiDpiTest(sni.SniTrayCase):
         self.snap("settings")
         self.assert_nothing_cut_off(settings, nodes, ["General", "Connection", "Launch at Login"])
 
-    def test_panel_taller_than_the_room_is_made_to_fit(self):
-        # Half-way down the screen (800 points high), neither side of the point has room for the large panel's 600
-        # points: it takes the larger side, whole on the screen and clear of the point, with every control in it.
-        point = (1400, SCREEN[1] // 2)
-        self.item.activate(*point)
-        panel = wait_until(self.panel_window, "the panel after Activate at the middle of the screen")
+    def test_panel_taller_than_the_screen_is_made_to_fit(self):
+        # The screen is 533 points high at this scale, less the tray's strut: the large panel keeps its width and
+        # takes the free area's height, whole on the screen, with every control in it.
+        self.item.activate(1400, 30)
+        panel = wait_until(self.panel_window, "the panel after Activate(1400, 30)")
         nodes = self.wait_for(lambda nodes: self.find(nodes, name="Message KIVO..."), "the message field")
         self.snap("panel-fitted")
-        self.assertEqual(panel.width, LARGE_PANEL[0] * SCALE)
-        self.assertLess(panel.height, LARGE_PANEL[1] * SCALE)
-        self.assertGreater(panel.height, SCREEN[1] // 2 - 60 * SCALE)
+        self.assertEqual(panel.width, LARGE_PANEL[0] * self.scale)
+        self.assertLess(panel.height, LARGE_PANEL[1] * self.scale)
+        self.assertGreater(panel.height, SCREEN[1] - 30 * self.scale)
         self.assertTrue(inside((panel.x, panel.y, panel.width, panel.height), (0, 0, *SCREEN)),
                         f"the panel at {panel.x}, {panel.y}, {panel.width} x {panel.height} on the screen")
-        self.assertFalse(inside((*point, 1, 1), (panel.x, panel.y, panel.width, panel.height)), "the point left clear")
         panel.name = "KIVO"
         self.assert_nothing_cut_off(panel, nodes, ["Message KIVO...", "Send message", "Settings", "Conversation"])

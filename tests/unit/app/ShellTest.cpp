@@ -25,7 +25,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <optional>
 
 namespace {
 
@@ -115,10 +114,10 @@ private Q_SLOTS:
         QCOMPARE(PanelPlacement::topLeft(anchor, size, available), topLeft);
     }
 
-    // A panel larger than the screen's free area is made smaller, never left running off it: it keeps the chosen
-    // size where that fits, and stays clear of its anchor while the room beside the anchor is of use.
+    // A panel larger than the screen's free area is made as large as that area, never left running off it, and
+    // then lies whole within it; an icon in a bar outside the area stays uncovered.
     void panelFitsTheScreensFreeArea_data() {
-        QTest::addColumn<QRect>("anchor"); // empty: none (Wayland)
+        QTest::addColumn<QRect>("anchor");
         QTest::addColumn<QSize>("chosen");
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("size");
@@ -129,18 +128,14 @@ private Q_SLOTS:
         const QRect belowBar(0, 24, 1093, 590);
         const QRect aboveBar(0, 0, 1093, 590);
         QTest::newRow("fits: as chosen") << QRect(600, 0, 24, 24) << medium << belowBar << medium << true;
-        QTest::newRow("top bar, short screen: the room below")
-            << QRect(600, 0, 24, 24) << large << belowBar << QSize(440, 586) << true;
-        QTest::newRow("bottom bar, short screen: the room above")
-            << QRect(600, 590, 24, 24) << large << aboveBar << QSize(440, 586) << true;
+        QTest::newRow("top bar, short screen: the free area's height")
+            << QRect(600, 0, 24, 24) << large << belowBar << QSize(440, 590) << true;
+        QTest::newRow("bottom bar, short screen: the free area's height")
+            << QRect(600, 590, 24, 24) << large << aboveBar << QSize(440, 590) << true;
         QTest::newRow("narrow screen: its width as well")
-            << QRect(100, 0, 24, 24) << large << QRect(0, 24, 400, 500) << QSize(400, 496) << true;
-        QTest::newRow("point in the middle: the larger side")
-            << QRect(500, 300, 1, 1) << large << QRect(0, 0, 1000, 540) << QSize(440, 296) << true;
-        QTest::newRow("no side of use: the free area's height, over the point")
-            << QRect(500, 240, 1, 1) << large << QRect(0, 0, 1000, 470) << QSize(440, 470) << false;
-        QTest::newRow("no anchor: the free area")
-            << QRect() << large << QRect(0, 0, 960, 540) << QSize(440, 540) << true;
+            << QRect(100, 0, 24, 24) << large << QRect(0, 24, 400, 500) << QSize(400, 500) << true;
+        QTest::newRow("pointer in the middle of a short screen: covered")
+            << QRect(500, 300, 1, 1) << large << QRect(0, 0, 1000, 540) << QSize(440, 540) << false;
     }
 
     void panelFitsTheScreensFreeArea() {
@@ -149,10 +144,7 @@ private Q_SLOTS:
         QFETCH(QRect, available);
         QFETCH(QSize, size);
         QFETCH(bool, clearOfAnchor);
-        const std::optional<QRect> given = anchor.isNull() ? std::nullopt : std::optional<QRect>(anchor);
-        QCOMPARE(PanelPlacement::size(given, chosen, available), size);
-        if (!given)
-            return;
+        QCOMPARE(PanelPlacement::size(chosen, available), size);
         const QRect panel(PanelPlacement::topLeft(anchor, size, available), size);
         QVERIFY2(available.contains(panel), qPrintable(QStringLiteral("%1, %2").arg(panel.x()).arg(panel.y())));
         QCOMPARE(!panel.intersects(anchor), clearOfAnchor);
