@@ -330,8 +330,10 @@ void AppDelegate::openSettings() {
     window->setMinimumSize(settingsSize);
     window->setMaximumSize(settingsSize);
     window->resize(settingsSize);
-    if (QQuickItem *view = createView(settingsView, window, "anchors.fill"))
+    if (QQuickItem *view = createView(settingsView, window, "anchors.fill")) {
         view->setProperty("command", commandName());
+        connect(view, SIGNAL(closeRequested()), window, SLOT(close()));
+    }
     // Closed is gone: the next opening builds fresh views, which test the connection again.
     connect(window, &QWindow::visibleChanged, window, [window] {
         if (!window->isVisible())

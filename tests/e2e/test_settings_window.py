@@ -7,7 +7,8 @@ import unittest
 from kivo_e2e import keyring, x11
 from kivo_e2e.case import API_KEY_ENTRY, KivoTestCase
 from kivo_e2e.waiting import wait_until
-from kivo_settings_helpers import click, open_settings, showing, switch_tab, wait_node, window_shot
+from kivo_settings_helpers import (SETTINGS_SIZE, click, open_settings, showing, switch_tab, wait_node, window_of_size,
+                                   window_shot)
 
 KEYCHAIN_SERVICE = os.environ.get("KIVO_KEYCHAIN_SERVICE", "KIVO")
 
@@ -165,6 +166,14 @@ class SettingsWithoutKeyTest(KivoTestCase):
                    "the replaced key in the secret store")
         switch_tab(self, "General")
         wait_node(self, "Disconnected", what="Disconnected with a wrong key")
+
+        # Escape closes the window, and so does Ctrl+W; what was typed is kept.
+        x11.key("Escape")
+        wait_until(lambda: not window_of_size(self, SETTINGS_SIZE), "the settings window closed by Escape")
+        self.assertEqual(keyring.lookup(KEYCHAIN_SERVICE, API_KEY_ENTRY), "not-the-key")
+        open_settings(self)
+        x11.key("ctrl+w")
+        wait_until(lambda: not window_of_size(self, SETTINGS_SIZE), "the settings window closed by Ctrl+W")
 
 
 class QuitTest(KivoTestCase):

@@ -17,6 +17,17 @@ Pane {
     // The name the program runs under, shown in the command to bind to a key.
     property string command: "kivo"
 
+    // Escape or Ctrl+W: the shell closes the window, as a desktop's settings windows close. Every change is saved
+    // as it is made, so nothing is lost.
+    signal closeRequested
+
+    // Not while a shortcut is being recorded: the recorder takes every key, these too.
+    Shortcut {
+        sequences: ["Escape", StandardKey.Close]
+        enabled: !(settingsView.Window.activeFocusItem && settingsView.Window.activeFocusItem.isCapturing === true)
+        onActivated: settingsView.closeRequested()
+    }
+
     // The style's own palette does not follow every platform theme, while Theme does; the controls
     // take Theme's so their backgrounds match the text drawn on them, light or dark.
     palette.window: Theme.palette.window

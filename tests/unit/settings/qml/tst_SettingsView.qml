@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import KIVO.Settings
+import KIVO.State
 import KIVO.TestProbe
 
 TestCase {
@@ -21,6 +22,12 @@ TestCase {
 
     function init() {
         Probe.reset();
+    }
+
+    SignalSpy {
+        id: closeSpy
+
+        signalName: "closeRequested"
     }
 
     Component {
@@ -55,5 +62,28 @@ TestCase {
         compare(status.text, "Checking...");
         tryCompare(status, "text", "Disconnected");
         compare(Probe.healthRequests(), 2);
+    }
+
+    // Escape and Ctrl+W ask the shell to close the window, except while a shortcut is being recorded: the recorder
+    // takes those keys as it takes any other.
+    function test_escapeOrCtrlWClosesButNotWhileRecording() {
+        AppState.hotkeyEnabled = true;
+        const view = createTemporaryObject(viewComponent, testCase);
+        closeSpy.target = view;
+        closeSpy.clear();
+        keyClick(Qt.Key_Escape);
+        compare(closeSpy.count, 1);
+        keySequence("Ctrl+W");
+        compare(closeSpy.count, 2);
+        const recorder = child(view, "hotkeyRecorder");
+        mouseClick(recorder);
+        compare(recorder.text, "Press keys...");
+        keyClick(Qt.Key_Escape);
+        compare(recorder.text, "Press keys...");
+        keySequence("Ctrl+W");
+        compare(recorder.text, "⌃W");
+        compare(closeSpy.count, 2);
+        keyClick(Qt.Key_Escape);
+        compare(closeSpy.count, 3);
     }
 }
