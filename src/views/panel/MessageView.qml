@@ -237,7 +237,7 @@ Item {
             selectByMouse: true
             persistentSelection: true
             wrapMode: row.code ? TextEdit.WrapAnywhere : TextEdit.Wrap
-            font: row.code ? Desktop.fixedFont : Theme.body
+            font: row.code ? DesktopFonts.code : Theme.body
             color: row.textColour
             selectionColor: row.isUser ? Qt.rgba(1, 1, 1, 0.35) : Theme.palette.highlight
             selectedTextColor: row.isUser ? Theme.white : Theme.palette.highlightedText

@@ -1,5 +1,7 @@
 pragma Singleton
 import QtQuick
+// The module's own C++ types are reached through its URI, not through the directory import.
+import KIVO.Theme
 
 // Colours and text styles by role. Light and dark follow the desktop palette: every value
 // is derived from it, so a palette change repaints the views.
@@ -41,11 +43,9 @@ QtObject {
     readonly property color regularMaterial: Qt.rgba(palette.window.r, palette.window.g, palette.window.b, 0.96)
     readonly property color ultraThinMaterial: dark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.6)
 
-    // Text styles, smallest to largest, at their own sizes or the desktop's where that is larger: a user who asks
-    // for larger text (a general font above 13 pixels, 9.75 points) gets it here as in the settings' controls.
-    // Desktop.fixedFont grows the same way.
-    // (QML answers a font's point size also where it was set in pixels, and its pixel size truncated.)
-    readonly property real textScale: Math.max(1, Qt.application.font.pointSize * 4 / 3 / 13)
+    // Text styles, smallest to largest, at their own sizes or the desktop's where that is larger, as the settings'
+    // controls take the desktop's font. Code takes DesktopFonts.code, sized alike, where it shows.
+    readonly property real textScale: DesktopFonts.scale
     readonly property font caption2: Qt.font({
             "pixelSize": Math.round(10 * textScale)
         })

@@ -1,4 +1,4 @@
-#include "Desktop.h"
+#include "DesktopFonts.h"
 #include "DevService.h"
 #include "PanelFixture.h"
 
@@ -361,7 +361,7 @@ private Q_SLOTS:
         QFETCH(QFont, general);
         QFETCH(bool, kept);
         QFETCH(int, pixels);
-        const QFont font = Desktop::codeFont(QFont(desktopFixed, 9), general);
+        const QFont font = DesktopFonts::codeFor(QFont(desktopFixed, 9), general);
         QVERIFY(QFontInfo(font).fixedPitch());
         QCOMPARE(QFontInfo(font).family() == desktopFixed, kept);
         QCOMPARE(font.pixelSize(), pixels);

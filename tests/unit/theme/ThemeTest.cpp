@@ -85,7 +85,7 @@ private Q_SLOTS:
     }
 
     // The text styles keep their own sizes unless the desktop's general font is larger than the body text; then
-    // they all grow with it, so a user who asks for larger text gets it in the panel.
+    // they all grow with it, so a user who asks for larger text gets it in the panel, also while it is open.
     void textStylesFollowALargerDesktopFont_data() {
         QTest::addColumn<QFont>("general");
         QTest::addColumn<int>("caption2");
@@ -107,7 +107,6 @@ private Q_SLOTS:
         QFETCH(int, body);
         QFETCH(int, title2);
         const QFont before = QGuiApplication::font();
-        QGuiApplication::setFont(general);
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport KIVO.Theme\nQtObject {\n"
@@ -115,10 +114,14 @@ private Q_SLOTS:
                           "                                  Theme.headline.pixelSize, Theme.title2.pixelSize]\n}",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
-        QGuiApplication::setFont(before);
         QVERIFY2(object, qPrintable(component.errorString()));
+        const QVariantList sizesBefore = object->property("sizes").toList();
+
+        QGuiApplication::setFont(general);
         const QVariantList sizes = object->property("sizes").toList();
+        QGuiApplication::setFont(before);
         QCOMPARE(sizes, (QVariantList{caption2, body, body, title2}));
+        QCOMPARE(object->property("sizes").toList(), sizesBefore);
     }
 };
 
