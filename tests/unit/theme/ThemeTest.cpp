@@ -74,7 +74,8 @@ private Q_SLOTS:
         const QColor result = object->property("value").value<QColor>();
         const QColor under = shown(background);
 
-        QVERIFY2(contrast(result, under) >= 4.5 - 1e-6, qPrintable(result.name()));
+        // The theme takes x^2.4 from square roots, exact within a factor of 2e-5: its 4.5 may be 1e-4 short here.
+        QVERIFY2(contrast(result, under) >= 4.5 - 1e-4, qPrintable(result.name()));
         if (kept) {
             QCOMPARE(result.name(), colour.name());
         } else {
