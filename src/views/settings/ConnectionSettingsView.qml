@@ -23,6 +23,9 @@ ScrollView {
     Component.onCompleted: AppState.requestApiKey()
 
     contentWidth: availableWidth
+    // Shown at rest while there is more to see, as a desktop's scroll bars are (the style shows it only while
+    // scrolling): with a large desktop font the tab no longer fits.
+    ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
     padding: 12
     topPadding: 10
     bottomPadding: 10

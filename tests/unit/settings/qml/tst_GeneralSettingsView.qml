@@ -362,4 +362,18 @@ TestCase {
         verify(!command.visible);
         verify(!copy.visible);
     }
+
+    // The tab's scroll bar shows at rest once the tab holds more than fits (a large desktop font, a short window),
+    // where the style would show it only while scrolling.
+    function test_scrollBarShowsWhileThereIsMoreToSee() {
+        const view = makeView();
+        // The style's bar, a child of the view (its attached property is not reachable from a test's script).
+        const bar = Array.from(view.children).find(item => item.orientation === Qt.Vertical && item.policy !== undefined);
+        verify(bar);
+        compare(bar.contentItem.opacity, 0, "everything fits: no bar at rest");
+        view.height = 200;
+        tryCompare(bar.contentItem, "opacity", 0.75);
+        view.height = testCase.height;
+        tryCompare(bar.contentItem, "opacity", 0);
+    }
 }
