@@ -41,7 +41,8 @@ QCoro::Task<> Conversation::sendMessage(QString text) {
         setIsSending(false);
         co_return;
     }
-    m_window->append(Message::make(Message::Role::User, text));
+    append(Message::make(Message::Role::User, text));
+    m_exchangeFrom = m_additionCount;
     Q_EMIT sendAccepted();
     setIsLoading(true);
 
@@ -70,7 +71,7 @@ QCoro::Task<> Conversation::sendMessage(QString text) {
     if (reply && !m_finishing) {
         QStringList errors;
         if (*reply) {
-            m_window->append(Message::make(Message::Role::Assistant, **reply));
+            append(Message::make(Message::Role::Assistant, **reply));
             m_context.replied(**reply);
         } else {
             //: %1 is the reason, such as "The request timed out"
@@ -85,18 +86,27 @@ QCoro::Task<> Conversation::sendMessage(QString text) {
             showErrorsInTurn(std::move(errors));
         }
     }
+    m_exchangeFrom.reset();
     setIsLoading(false);
     setIsSending(false);
 }
 
 QCoro::Task<> Conversation::loadHistory() {
     QPointer<Conversation> self(this);
+    const quint64 load = ++m_loadsStarted;
     const QString apiKey = co_await m_context.apiKey();
     if (!self || apiKey.isEmpty()) {
         co_return;
     }
+    // The answer may lack what is added from now on, and the message whose reply is still awaited.
+    const quint64 keptFrom = m_exchangeFrom.value_or(m_additionCount + 1);
     Result<QList<Message>> history = co_await m_client.fetchHistory(m_serverURL, apiKey, historyLimit);
     if (!self) {
+        co_return;
+    }
+    // Loads overlap when the panel is opened again quickly: an answer older than the one shown would
+    // take back what that one showed, and its failure no longer matters.
+    if (load < m_newestLoadShown) {
         co_return;
     }
     if (!history) {
@@ -107,7 +117,33 @@ QCoro::Task<> Conversation::loadHistory() {
     // The service sends the newest first; the list runs oldest to newest.
     QList<Message> messages = std::move(*history);
     std::reverse(messages.begin(), messages.end());
-    m_window->replace(std::move(messages), initialVisibleMessageCount);
+    m_newestLoadShown = load;
+    m_window->replace(withMessagesAddedSince(std::move(messages), keptFrom), initialVisibleMessageCount);
+}
+
+void Conversation::append(Message message) {
+    m_additions.append({++m_additionCount, message.id});
+    m_window->append(std::move(message));
+}
+
+QList<Message> Conversation::withMessagesAddedSince(QList<Message> history, quint64 keptFrom) {
+    m_additions.removeIf([keptFrom](const Addition &addition) { return addition.number < keptFrom; });
+    QList<Message> added;
+    for (const Message &message : m_window->messages()) {
+        if (std::any_of(m_additions.cbegin(), m_additions.cend(),
+                        [&message](const Addition &addition) { return addition.id == message.id; })) {
+            added.append(message);
+        }
+    }
+    // The service may have stored the first of them by the time it answered: the history then ends
+    // with them (it gives every message a new identity, so they are told by role and text).
+    const auto same = [](const Message &a, const Message &b) { return a.role == b.role && a.content == b.content; };
+    qsizetype held = std::min(history.size(), added.size());
+    while (held > 0 && !std::equal(history.cend() - held, history.cend(), added.cbegin(), same)) {
+        --held;
+    }
+    history.append(added.sliced(held));
+    return history;
 }
 
 void Conversation::finish() {

@@ -64,6 +64,10 @@ Q_SIGNALS:
 
 private:
     void presentError(const QString &message);
+    void append(Message message);
+    // The history as the service gave it, followed by the messages added since `keptFrom` that it does
+    // not end with yet.
+    QList<Message> withMessagesAddedSince(QList<Message> history, quint64 keptFrom);
     void setIsLoading(bool loading);
     void setIsSending(bool sending);
 
@@ -82,4 +86,18 @@ private:
     bool m_showError = false;
     // The exchange of the message on its way, for a quit to cut short.
     QPointer<ChatExchange> m_exchange;
+
+    // A history load answers with the service as it was when the request was handled, while messages
+    // go on being added meanwhile: each addition is numbered, so that the answer can keep those it
+    // cannot hold. A load that is shown drops the entries it had no need to keep.
+    struct Addition {
+        quint64 number;
+        QUuid id;
+    };
+    QList<Addition> m_additions;
+    quint64 m_additionCount = 0;
+    // The number of the user's message while its exchange awaits the reply.
+    std::optional<quint64> m_exchangeFrom;
+    quint64 m_loadsStarted = 0;
+    quint64 m_newestLoadShown = 0;
 };

@@ -88,6 +88,28 @@ class PanelTest(KivoTestCase):
         self.assertEqual([json.loads(chat["body"])["message"] for chat in chats], [message])
         self.assertEqual(self.service.state()["tier"], "premium", "the account's tier is restored after the chat")
 
+    def test_panel_opened_again_while_a_reply_is_awaited_keeps_the_question(self):
+        self.open_panel()
+        self.wait_for(lambda nodes: self.bubbles(nodes, "assistant"), "the history")
+        loads = len(self.service.requests("/v0/api/data"))
+        # The service stores the exchange when it answers, so the history that the next opening loads
+        # has neither the question nor the reply.
+        self.service.script(path="/v0/api/chat", delay_ms=3000)
+        message = "Are you still there after I looked away?"
+        self.send(message)
+        self.service.wait_for_requests("/v0/api/chat", 1, timeout=15)
+        self.close_panel()
+        self.open_panel()
+        self.service.wait_for_requests("/v0/api/data", loads + 1, timeout=15)
+
+        reply = devservice.chat_reply(message)
+        nodes = self.wait_for(lambda nodes: self.bubbles(nodes, "assistant")[-1:] == [reply], "the reply in the list",
+                              timeout=15)
+        self.snap("reply-after-reopening")
+        self.assertEqual([node.name for node in self.bubble_nodes(nodes)[-2:]], [message, reply],
+                         "the question stays, with its reply under it")
+        self.assert_newest_in_view(nodes)
+
     def test_service_errors_show_in_banner_until_dismissed_or_timed_out(self):
         self.open_panel()
         self.wait_for(lambda nodes: self.bubbles(nodes, "assistant"), "the history")

@@ -1,5 +1,6 @@
 #include "DevService.h"
 #include "PanelFixture.h"
+#include "RunTask.h"
 #include "SymbolImage.h"
 
 #include <QJsonArray>
@@ -265,12 +266,16 @@ private Q_SLOTS:
         // Nothing at all.
         expect(true, false, false);
 
-        // A history load that empties the list while a reply is awaited: only the indicator.
+        // A history load that answers with no messages while a reply is awaited: the question stays,
+        // the indicator under it.
         QVERIFY(startSlowSend(panel, service, QStringLiteral("hi")));
         expect(false, true, false);
         QVERIFY(service.setState({{"history", QJsonArray()}}));
-        panel.state->reloadHistory();
-        QTRY_COMPARE(panel.state->messageCount(), 0);
+        QVERIFY(runTask(panel.state->loadHistory()));
+        QCOMPARE(panel.state->messageCount(), 1);
+        expect(false, true, false);
+        // With no message at all while it is awaited: only the indicator.
+        panel.state->setMessages({});
         expect(false, true, false);
         QTRY_VERIFY_WITH_TIMEOUT(!panel.state->isLoading(), 15000);
 

@@ -5,6 +5,7 @@
 #include "StateHarness.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -42,6 +43,15 @@ QStringList expectedContents(int from, int to) {
         texts.append(QStringLiteral("m%1").arg(i));
     }
     return texts;
+}
+
+// A service answer's body: {"success":true,"data":DATA}.
+QByteArray answerBody(const QJsonObject &data) {
+    return QJsonDocument(QJsonObject{{QStringLiteral("success"), true}, {QStringLiteral("data"), data}}).toJson();
+}
+
+QByteArray historyBody(const QJsonArray &newestFirst) {
+    return answerBody({{QStringLiteral("messages"), newestFirst}});
 }
 
 // The banner's time in these tests, and how long after a deadline a witness looks.
@@ -288,6 +298,95 @@ private Q_SLOTS:
         QVERIFY(m_service->setState({{QStringLiteral("history"), QJsonArray()}}));
         QVERIFY(runTask(state->loadHistory()));
         QCOMPARE(state->messageCount(), 0);
+        QVERIFY(!state->hasErrorMessage());
+    }
+
+    // The opening's history load can overlap a send (the panel closed and opened again while the reply
+    // is awaited): the answer then lacks the exchange, or part of it, and the exchange must stay.
+    void aHistoryLoadDuringASendKeepsTheExchange_data() {
+        QTest::addColumn<bool>("replyDuringLoad");
+        QTest::addColumn<int>("heldByService");
+        QTest::newRow("answered while the reply is awaited") << false << 0;
+        QTest::newRow("answered while the reply is awaited, the question stored") << false << 1;
+        QTest::newRow("the reply lands while the load is in flight") << true << 0;
+        QTest::newRow("the reply lands while the load is in flight, both stored") << true << 2;
+    }
+
+    void aHistoryLoadDuringASendKeepsTheExchange() {
+        QFETCH(bool, replyDuringLoad);
+        QFETCH(int, heldByService);
+        const QString question = QStringLiteral("question");
+        const QString reply = QStringLiteral("the reply");
+        QJsonArray snapshot = rawHistory(4);
+        const QList<QPair<QString, QString>> exchange{{QStringLiteral("user"), question},
+                                                      {QStringLiteral("assistant"), reply}};
+        for (int i = 0; i < heldByService; ++i) {
+            snapshot.prepend(QJsonObject{{QStringLiteral("role"), exchange.at(i).first},
+                                         {QStringLiteral("content"), exchange.at(i).second}});
+        }
+        const QByteArray chatBody =
+            answerBody({{QStringLiteral("response"), reply},
+                        {QStringLiteral("metadata"), QJsonObject{{QStringLiteral("tools_used"), QJsonArray()}}},
+                        {QStringLiteral("tier"), QStringLiteral("premium")}});
+        const int held = 400;
+        QVERIFY(m_service->script({.path = chatPath, .body = chatBody, .delayMs = replyDuringLoad ? 0 : held}));
+        QVERIFY(m_service->script(
+            {.path = dataPath, .body = historyBody(snapshot), .delayMs = replyDuringLoad ? held : 0}));
+        const StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+        const QStringList withQuestion = expectedContents(0, 4) << question;
+
+        if (replyDuringLoad) {
+            auto loading = state->loadHistory();
+            QTRY_COMPARE(requestsTo(dataPath), 1);
+            QVERIFY(runTask(state->sendMessage(question)));
+            QCOMPARE(contents(state->messages()), withQuestion.mid(4) << reply);
+            QVERIFY(runTask(std::move(loading)));
+        } else {
+            auto sending = state->sendMessage(question);
+            QTRY_VERIFY(state->isLoading());
+            QVERIFY(runTask(state->loadHistory()));
+            QCOMPARE(contents(state->messages()), withQuestion);
+            QVERIFY(state->isLoading());
+            QVERIFY(runTask(std::move(sending)));
+        }
+
+        QCOMPARE(contents(state->messages()), QStringList(withQuestion) << reply);
+        QCOMPARE(state->messages().last().role, Message::Role::Assistant);
+        QVERIFY(!state->hasErrorMessage());
+
+        // Once the exchange is over, the next load shows the service's history alone, as always.
+        QVERIFY(m_service->script({.path = dataPath, .body = historyBody(rawHistory(3))}));
+        QVERIFY(runTask(state->loadHistory()));
+        QCOMPARE(contents(state->messages()), expectedContents(0, 3));
+    }
+
+    // Opened, closed and opened again: two loads overlap, and the older answer may come last.
+    void anOlderHistoryAnswerComingLastIsDropped_data() {
+        QTest::addColumn<int>("olderStatus");
+        QTest::newRow("the older one succeeds") << 200;
+        QTest::newRow("the older one fails") << 500;
+    }
+
+    void anOlderHistoryAnswerComingLastIsDropped() {
+        QFETCH(int, olderStatus);
+        QVERIFY(m_service->script({.path = dataPath,
+                                   .status = olderStatus,
+                                   .body = olderStatus == 200 ? historyBody(rawHistory(2)) : QByteArray("{}"),
+                                   .delayMs = 400}));
+        QVERIFY(m_service->script({.path = dataPath, .body = historyBody(rawHistory(6))}));
+        const StateHarness h = harness();
+        const auto state = started(h);
+        QVERIFY(state);
+
+        auto older = state->loadHistory();
+        QTRY_COMPARE(requestsTo(dataPath), 1);
+        QVERIFY(runTask(state->loadHistory()));
+        QCOMPARE(contents(state->messages()), expectedContents(0, 6));
+        QVERIFY(runTask(std::move(older)));
+
+        QCOMPARE(contents(state->messages()), expectedContents(0, 6));
         QVERIFY(!state->hasErrorMessage());
     }
 
